@@ -1,0 +1,144 @@
+#include "core/codepage.h"
+
+#include <iconv.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cerrno>
+#include <cstdlib>
+#include <cstdint>
+#include <vector>
+
+namespace vs {
+namespace {
+
+// Code points of bytes 0x80..0x9F in Windows-1252; the five bytes Windows
+// leaves undefined map to the same code point so every byte round-trips.
+constexpr char32_t kHigh1252[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+void AppendUtf8(std::string& out, char32_t c) {
+  if (c < 0x80) {
+    out += static_cast<char>(c);
+  } else if (c < 0x800) {
+    out += static_cast<char>(0xC0 | (c >> 6));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else if (c < 0x10000) {
+    out += static_cast<char>(0xE0 | (c >> 12));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (c >> 18));
+    out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (c & 0x3F));
+  }
+}
+
+// Reads one UTF-8 character at `i`; a malformed byte reads as U+FFFD.
+char32_t NextUtf8(std::string_view s, std::size_t& i) {
+  auto b = static_cast<unsigned char>(s[i]);
+  int len = b < 0x80 ? 1 : (b >> 5) == 6 ? 2 : (b >> 4) == 14 ? 3 : (b >> 3) == 30 ? 4 : 0;
+  if (len == 0 || i + len > s.size()) {
+    ++i;
+    return 0xFFFD;
+  }
+  char32_t c = len == 1 ? b : len == 2 ? (b & 0x1F) : len == 3 ? (b & 0x0F) : (b & 0x07);
+  for (int k = 1; k < len; ++k) {
+    auto cb = static_cast<unsigned char>(s[i + k]);
+    if ((cb & 0xC0) != 0x80) {
+      ++i;
+      return 0xFFFD;
+    }
+    c = (c << 6) | (cb & 0x3F);
+  }
+  i += len;
+  return c;
+}
+
+// Runs iconv over the whole input; stops quietly at an incomplete sequence at
+// the end, and replaces an invalid one with `bad`.
+std::string RunIconv(const std::string& from, const std::string& to, std::string_view in,
+                     std::string_view bad, std::size_t badSkip) {
+  iconv_t cd = iconv_open(to.c_str(), from.c_str());
+  if (cd == reinterpret_cast<iconv_t>(-1)) return std::string(in);
+  std::string out;
+  std::vector<char> buf(4 * in.size() + 16);
+  char* src = const_cast<char*>(in.data());
+  std::size_t srcLeft = in.size();
+  while (srcLeft > 0) {
+    char* dst = buf.data();
+    std::size_t dstLeft = buf.size();
+    std::size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
+    out.append(buf.data(), dst);
+    if (r != static_cast<std::size_t>(-1)) break;
+    if (errno == EINVAL) break;  // cut in the middle of a character: drop the half
+    if (errno == EILSEQ) {
+      out += bad;
+      std::size_t skip = std::min(badSkip, srcLeft);
+      src += skip;
+      srcLeft -= skip;
+    }
+  }
+  iconv_close(cd);
+  return out;
+}
+
+bool IsBuiltinName(const std::string& n) {
+  std::string u;
+  for (char c : n) u += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return u.empty() || u == "CP1252" || u == "WINDOWS-1252";
+}
+
+}  // namespace
+
+const CodePage& CodePage::System() {
+  static const CodePage cp([] {
+    const char* env = std::getenv("VENTSIZER_CODEPAGE");
+    return std::string(env ? env : "");
+  }());
+  return cp;
+}
+
+CodePage::CodePage(std::string name) : name_(std::move(name)), builtin_(IsBuiltinName(name_)) {
+  if (builtin_) name_ = "CP1252";
+}
+
+std::string CodePage::Decode(std::string_view bytes) const {
+  if (!builtin_) return RunIconv(name_, "UTF-8", bytes, "\xEF\xBF\xBD", 1);
+  std::string out;
+  out.reserve(bytes.size());
+  for (char ch : bytes) {
+    auto b = static_cast<unsigned char>(ch);
+    AppendUtf8(out, b >= 0x80 && b < 0xA0 ? kHigh1252[b - 0x80] : char32_t(b));
+  }
+  return out;
+}
+
+std::string CodePage::Encode(std::string_view utf8) const {
+  if (!builtin_) return RunIconv("UTF-8", name_, utf8, "?", 1);
+  std::string out;
+  out.reserve(utf8.size());
+  for (std::size_t i = 0; i < utf8.size();) {
+    char32_t c = NextUtf8(utf8, i);
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+      out += static_cast<char>(c);
+      continue;
+    }
+    char mapped = '?';
+    for (int k = 0; k < 32; ++k)
+      if (kHigh1252[k] == c) mapped = static_cast<char>(0x80 + k);
+    out += mapped;
+  }
+  return out;
+}
+
+std::string CodePage::Cut(std::string_view utf8, std::size_t maxBytes) const {
+  std::string bytes = Encode(utf8);
+  if (bytes.size() <= maxBytes) return Decode(bytes);
+  return Decode(std::string_view(bytes).substr(0, maxBytes));
+}
+
+}  // namespace vs
