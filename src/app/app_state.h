@@ -1,0 +1,37 @@
+// The program-wide state of ventsizer: one instance, owned by the program's
+// main and handed to every screen and computation that needs it, so tests can
+// make a fresh one.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "core/catalogue.h"
+#include "core/units.h"
+#include "lang/phrase_list.h"
+
+namespace vs {
+
+struct AppState {
+  std::string AppFolder;         // the program's folder, always ending in "/"
+  char DecimalSeparator = '.';   // of the user's number format
+  std::array<std::string, 4> FanSpeedKeys;
+  PhraseList Phrases;            // English texts, then those of the chosen language
+  std::string CurrentLanguage;   // empty until one is chosen
+  std::string LanguageFontName;  // empty: the design fonts stay
+  bool EventsEnabled = false;    // false while the program fills controls itself
+  bool SettingsModified = false;
+  int ActiveSystem = 0;          // 0 selection, 1 economical calculation
+  bool ChartOpen = false;
+
+  ProductCatalogue Catalogue;
+  ModelList Models;
+  PowerSupplyList Supplies;
+  UnitSettings Units;
+
+  // Path of a data file in the program's folder.
+  std::string DataPath(const std::string& name) const { return AppFolder + name; }
+  std::string SettingsPath() const { return DataPath("Def.ini"); }
+};
+
+}  // namespace vs
