@@ -1,0 +1,141 @@
+// Named loads and saves of "Def.ini" and the shared value rules.
+#include "app/settings_operations.h"
+
+#include <charconv>
+
+#include "app/settings_keys.h"
+#include "core/numbers.h"
+
+namespace vs {
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// Applies an index read from "Form4" when it lies in 0..max.
+void ApplyUnitIndex(std::string_view text, char sep, std::int16_t max, std::int16_t& index) {
+  std::int16_t v = index;
+  if (ReadInteger(text, sep, v) && v >= 0 && v <= max) index = v;
+}
+
+}  // namespace
+
+std::string SettingsPath(std::string_view appFolder) {
+  std::string path(appFolder);
+  if (!path.empty() && path.back() != '/') path += '/';
+  return path + std::string(kSettingsFileName);
+}
+
+std::string WriteInteger(std::int64_t value) {
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof buf, value);
+  return std::string(buf, res.ptr);
+}
+
+std::string WriteReal(double value, char decimalSeparator) {
+  return PlainText(value, decimalSeparator);
+}
+
+bool ReadReal(std::string_view text, char decimalSeparator, double& value) {
+  if (Trim(text).empty()) return false;
+  auto v = ParseNumber(text, decimalSeparator);
+  if (!v) return false;
+  value = *v;
+  return true;
+}
+
+bool ReadInteger(std::string_view text, char decimalSeparator, std::int16_t& value) {
+  double d = 0;
+  if (!ReadReal(text, decimalSeparator, d)) return false;
+  auto v = ToInt16HalfEven(d);
+  if (!v) return false;
+  value = *v;
+  return true;
+}
+
+bool ReadInteger(std::string_view text, char decimalSeparator, std::int32_t& value) {
+  double d = 0;
+  if (!ReadReal(text, decimalSeparator, d)) return false;
+  // Beyond this a double no longer rounds reliably to a 32-bit integer.
+  if (!(d > -2147483648.5 && d < 2147483647.5)) return false;
+  value = static_cast<std::int32_t>(ToIntegerHalfEven(d));
+  return true;
+}
+
+bool ReadLeadingInteger(std::string_view text, std::int16_t& value) {
+  std::string_view t = Trim(text);
+  std::size_t i = 0;
+  if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+  if (i < t.size() && t[i] == '.') ++i;
+  if (i >= t.size() || !IsDigit(t[i])) return false;
+  auto v = ToInt16HalfEven(LeadingNumber(t));
+  if (!v) return false;
+  value = *v;
+  return true;
+}
+
+void LoadUnitSettings(const std::string& path, UnitSettings& units, char decimalSeparator) {
+  KeyList keys = MakeKeyList(kUnitKeys);
+  ReadKeys(path, kUnitsSection, keys);
+  ApplyUnitIndex(keys[0].Value, decimalSeparator, kMaxTemperatureUnit, units.Temperature);
+  ApplyUnitIndex(keys[1].Value, decimalSeparator, kMaxPressureUnit, units.Pressure);
+  ApplyUnitIndex(keys[2].Value, decimalSeparator, kMaxAirflowUnit, units.Airflow);
+  ApplyUnitIndex(keys[3].Value, decimalSeparator, kMaxEnthalpyUnit, units.Enthalpy);
+}
+
+SettingsWriteResult SaveUnitSettings(const std::string& path, const UnitSettings& units) {
+  KeyList keys = MakeKeyList(kUnitKeys);
+  keys[0].Value = WriteInteger(units.Temperature);
+  keys[1].Value = WriteInteger(units.Pressure);
+  keys[2].Value = WriteInteger(units.Airflow);
+  keys[3].Value = WriteInteger(units.Enthalpy);
+  return WriteKeys(path, kUnitsSection, keys);
+}
+
+void LoadPreferences(const std::string& path, ModelList& models,
+                     std::array<std::int16_t, 4>& fanSpeedFlags, char decimalSeparator) {
+  KeyList keys = PreferenceKeys(models);
+  ReadKeys(path, kPreferencesSection, keys);
+  for (std::size_t i = 0; i < models.size(); ++i)
+    ReadInteger(keys[i].Value, decimalSeparator, models[i].Mark);
+  for (std::size_t k = 0; k < fanSpeedFlags.size(); ++k)
+    ReadInteger(keys[models.size() + k].Value, decimalSeparator, fanSpeedFlags[k]);
+}
+
+SettingsWriteResult SavePreferences(const std::string& path, const ModelList& models,
+                                    const std::array<std::int16_t, 4>& fanSpeedFlags) {
+  KeyList keys = PreferenceKeys(models);
+  for (std::size_t i = 0; i < models.size(); ++i) keys[i].Value = WriteInteger(models[i].Mark);
+  for (std::size_t k = 0; k < fanSpeedFlags.size(); ++k)
+    keys[models.size() + k].Value = WriteInteger(fanSpeedFlags[k]);
+  return WriteKeys(path, kPreferencesSection, keys);
+}
+
+void LoadWindowSize(const std::string& path, std::string_view section, std::int32_t& height,
+                    std::int32_t& width, char decimalSeparator) {
+  KeyList keys = MakeKeyList(kWindowSizeKeys);
+  ReadKeys(path, section, keys);
+  ReadInteger(keys[0].Value, decimalSeparator, height);
+  ReadInteger(keys[1].Value, decimalSeparator, width);
+}
+
+SettingsWriteResult SaveWindowSize(const std::string& path, std::string_view section,
+                                   std::int32_t height, std::int32_t width) {
+  KeyList keys = MakeKeyList(kWindowSizeKeys);
+  keys[0].Value = WriteInteger(height);
+  keys[1].Value = WriteInteger(width);
+  return WriteKeys(path, section, keys);
+}
+
+std::string Read_DefIni(const std::string& path) {
+  KeyList keys = MakeKeyList(kLanguageKeys);
+  ReadKeys(path, kLauncherSection, keys);
+  return keys[0].Value;
+}
+
+SettingsWriteResult SaveLanguage(const std::string& path, std::string_view language) {
+  KeyList keys = MakeKeyList(kLanguageKeys);
+  keys[0].Value = std::string(language);
+  return WriteKeys(path, kLauncherSection, keys);
+}
+
+}  // namespace vs

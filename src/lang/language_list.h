@@ -1,0 +1,15 @@
+// The installed languages: the language files "*.lng" of the folder "Conf".
+// The launcher lists them unsorted; the language converter sorts them.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace vs {
+
+// The name of every regular file in `folder` whose name ends in ".lng" (any
+// letter case), less those four characters, in directory-listing order.
+// A missing or unreadable folder gives an empty list.
+std::vector<std::string> ListLanguages(const std::string& folder);
+
+}  // namespace vs
