@@ -1,0 +1,75 @@
+// The selection computation: reading the screen's inputs into air states,
+// listing the models and unit counts that deliver the required air, and the
+// results of the chosen entry. Used by the selection screen and the
+// command-line tool; no controls are named here.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "selection/model_performance.h"
+#include "selection/selection_context.h"
+#include "selection/selection_state.h"
+
+namespace vs {
+
+enum class HeaterMode {
+  Power,        // the power field is the input
+  Temperature,  // the outlet temperature field is the input
+};
+
+struct HeaterFields {
+  HeaterMode mode = HeaterMode::Power;
+  std::string power;       // W
+  std::string outletTemp;  // display temperature unit
+};
+
+// The selection screen's input texts after confirmation (display units, the
+// user's number format). The operations write back the heater field the user
+// did not type and the "N/A" of the supply static pressure.
+struct SelectionFields {
+  std::string roomTemp;
+  std::string roomHumidity;  // %
+  OperatingPoint point;      // total supply air, supply and extract static pressure
+  std::string outdoorTemp;
+  std::string outdoorHumidity;  // %
+  HeaterFields preHeater;
+  HeaterFields afterHeater;
+};
+
+// Room, outdoor and pre-heated air into `ctx.state` and their texts into
+// `results`; the pre-heater field the user did not type into `fields`.
+void ReadSelectionInputs(const SelectionContext& ctx, SelectionFields& fields, SelectionResults& results);
+
+// The entries "<model> x<nn>unit , \"<fan speed>\"" of every candidate row,
+// fan speed and unit count that deliver the total supply air at the supply
+// static pressure, ordered by unit count, then catalogue order, the rows
+// without fan speed last. Empty when the total supply air is empty.
+std::vector<std::string> BuildModelList(const SelectionContext& ctx, const OperatingPoint& point);
+
+// Largest unit count the entry text can carry.
+inline constexpr int kMaxEntryUnits = 99;
+
+// An entry as the screen reads it back.
+struct ModelListChoice {
+  std::string model;
+  std::int16_t unitCount = 0;
+  std::string fanSpeedName;
+};
+// nullopt for a text without the comma of an entry or too short to hold one.
+std::optional<ModelListChoice> ParseModelListEntry(std::string_view entry);
+
+// Sets SelectedModel, SelectedFanSpeed and UnitCount from a chosen entry, as
+// the screen does on every choice. False (state unchanged) for a bad entry.
+bool ChooseModelListEntry(SelectionState& state, std::string_view entry);
+
+// The results of the choice in `ctx.state` (set by ChooseModelListEntry), or
+// of no choice when `entryChosen` is false. When the chosen entry no longer
+// matches a row for the current power supply, nothing changes.
+void ComputeSelection(const SelectionContext& ctx, SelectionFields& fields, SelectionResults& results,
+                      bool entryChosen);
+
+}  // namespace vs

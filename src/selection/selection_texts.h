@@ -1,0 +1,16 @@
+// The humidity and enthalpy texts of the selection results, in the display
+// units in force. Used by the selection computation and its report.
+#pragma once
+
+#include <string>
+
+#include "core/units.h"
+
+namespace vs {
+
+// g/kg to a tenth, or lb/lb to four decimals while the enthalpy unit is Btu/lb.
+std::string HumidityText(const UnitSettings& units, double xGramPerKg, char sep);
+// The display enthalpy unit, to a tenth.
+std::string EnthalpyText(const UnitSettings& units, double hKJPerKg, char sep);
+
+}  // namespace vs
