@@ -59,7 +59,8 @@ char32_t NextUtf8(std::string_view s, std::size_t& i) {
 }
 
 // Runs iconv over the whole input; stops quietly at an incomplete sequence at
-// the end, and replaces an invalid one with `bad`.
+// the end, and replaces an invalid one with `bad`, skipping `badSkip` bytes
+// (0: one whole UTF-8 character, so an unmappable character gives one "?").
 std::string RunIconv(const std::string& from, const std::string& to, std::string_view in,
                      std::string_view bad, std::size_t badSkip) {
   iconv_t cd = iconv_open(to.c_str(), from.c_str());
@@ -77,7 +78,9 @@ std::string RunIconv(const std::string& from, const std::string& to, std::string
     if (errno == EINVAL) break;  // cut in the middle of a character: drop the half
     if (errno == EILSEQ) {
       out += bad;
-      std::size_t skip = std::min(badSkip, srcLeft);
+      std::size_t skip = badSkip;
+      if (skip == 0) NextUtf8(std::string_view(src, srcLeft), skip);
+      skip = std::min(skip, srcLeft);
       src += skip;
       srcLeft -= skip;
     }
@@ -118,7 +121,7 @@ std::string CodePage::Decode(std::string_view bytes) const {
 }
 
 std::string CodePage::Encode(std::string_view utf8) const {
-  if (!builtin_) return RunIconv("UTF-8", name_, utf8, "?", 1);
+  if (!builtin_) return RunIconv("UTF-8", name_, utf8, "?", 0);
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {

@@ -1,0 +1,129 @@
+// Conversions between the internal units and the display units in force, and
+// the unit texts beside the fields. Used by every screen, report and file.
+#include "core/units.h"
+
+#include <cmath>
+
+#include "core/numbers.h"
+
+namespace vs {
+namespace {
+
+constexpr double kPascalPerMmH2O = 9.80665;
+constexpr double kMmPerInch = 25.4;
+constexpr double kFeetPerMetre = 3.28084;
+constexpr double kKJPerKcal = 4.18689;
+constexpr double kKJPerBtu = 1.05506;
+constexpr double kKgPerLb = 0.453592;
+
+// An index outside its list (only a hand-edited settings file holds one)
+// counts as the first unit, the internal one.
+int Index(std::int16_t value, std::int16_t max) { return value < 0 || value > max ? 0 : value; }
+
+// Cubic feet per cubic metre, computed as a power as the conversions always were.
+double CubicFeetPerCubicMetre() { return std::pow(kFeetPerMetre, 3); }
+
+}  // namespace
+
+double TemperatureToDisplay(const UnitSettings& u, double celsius) {
+  if (Index(u.Temperature, kMaxTemperatureUnit) == 1) return 1.8 * celsius + 32;
+  return celsius;
+}
+
+double TemperatureToInternal(const UnitSettings& u, double shown) {
+  if (Index(u.Temperature, kMaxTemperatureUnit) == 1) return 0.5555555555555556 * (shown - 32);
+  return shown;
+}
+
+double PressureToDisplay(const UnitSettings& u, double pascal) {
+  switch (Index(u.Pressure, kMaxPressureUnit)) {
+    case 1:
+      return RoundTenth(pascal / kPascalPerMmH2O);
+    case 2:
+      return RoundHundredth(pascal / kPascalPerMmH2O / kMmPerInch);
+    default:
+      return pascal;
+  }
+}
+
+double PressureToInternal(const UnitSettings& u, double shown) {
+  switch (Index(u.Pressure, kMaxPressureUnit)) {
+    case 1:
+      return RoundWhole(shown * kPascalPerMmH2O);
+    case 2:
+      return RoundWhole(shown * kMmPerInch * kPascalPerMmH2O);
+    default:
+      return shown;
+  }
+}
+
+double AirflowToDisplay(const UnitSettings& u, double m3h) {
+  switch (Index(u.Airflow, kMaxAirflowUnit)) {
+    case 1:
+      return m3h / 3600 * 1000;
+    case 2:
+      return m3h / 60 * CubicFeetPerCubicMetre();
+    default:
+      return m3h;
+  }
+}
+
+double AirflowToInternal(const UnitSettings& u, double shown) {
+  switch (Index(u.Airflow, kMaxAirflowUnit)) {
+    case 1:
+      return shown / 1000 * 3600;
+    case 2:
+      return shown * 60 / CubicFeetPerCubicMetre();
+    default:
+      return shown;
+  }
+}
+
+double EnthalpyToDisplay(const UnitSettings& u, double kJkg) {
+  switch (Index(u.Enthalpy, kMaxEnthalpyUnit)) {
+    case 1:
+      return kJkg / kKJPerKcal;
+    case 2:
+      return kJkg / kKJPerBtu * kKgPerLb;
+    default:
+      return kJkg;
+  }
+}
+
+double EnthalpyToInternal(const UnitSettings& u, double shown) {
+  switch (Index(u.Enthalpy, kMaxEnthalpyUnit)) {
+    case 1:
+      return shown * kKJPerKcal;
+    case 2:
+      return shown * kKJPerBtu / kKgPerLb;
+    default:
+      return shown;
+  }
+}
+
+std::string TemperatureUnitText(const UnitSettings& u) {
+  return Index(u.Temperature, kMaxTemperatureUnit) == 1 ? "°F" : "°C";
+}
+
+std::string PressureUnitText(const UnitSettings& u) {
+  static const char* const kTexts[] = {"Pa", "mmH2O", "InH2O"};
+  return kTexts[Index(u.Pressure, kMaxPressureUnit)];
+}
+
+std::string AirflowUnitText(const UnitSettings& u) {
+  static const char* const kTexts[] = {"m3/h", "l/s", "CFM"};
+  return kTexts[Index(u.Airflow, kMaxAirflowUnit)];
+}
+
+std::string EnthalpyUnitText(const UnitSettings& u) {
+  static const char* const kTexts[] = {"kJ/kg", "kcal/kg", "Btu/lb"};
+  return kTexts[Index(u.Enthalpy, kMaxEnthalpyUnit)];
+}
+
+std::string HumidityUnitText(const UnitSettings& u) {
+  return Index(u.Enthalpy, kMaxEnthalpyUnit) == 2 ? "lb/lb'" : "g/kg'";
+}
+
+std::string InParentheses(const std::string& unitText) { return "(" + unitText + ")"; }
+
+}  // namespace vs
