@@ -1,0 +1,226 @@
+// The model list: which rows and unit counts are offered, in which order,
+// and how an entry is read back.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "selection/selection_compute.h"
+#include "selection_fixture.h"
+
+namespace vs::test {
+namespace {
+
+using Entries = std::vector<std::string>;
+
+class ModelListTest : public ::testing::Test {
+ protected:
+  Entries Build(const std::string& total, const std::string& pressure = "0") {
+    point.totalSupplyAir = total;
+    point.supplyPressure = pressure;
+    return BuildModelList(env.Context(), point);
+  }
+  void Add(const RowSpec& row) { env.catalogue.push_back(MakeRow(row)); }
+  SelectionEnv env;
+  OperatingPoint point;
+};
+
+TEST_F(ModelListTest, TwoUnitsWhenOneFallsShort) {
+  Add({.name = "QV-100T2", .fanCode = "1", .c0 = 250, .type = "0"});
+  AddFiller(env.catalogue, 1);
+  EXPECT_EQ(Build("500"), (Entries{"QV-100T2 x 2unit , \"High\""}));
+}
+
+TEST_F(ModelListTest, OrderedByUnitCountThenCatalogueOrderRowsWithoutFanSpeedLast) {
+  Add({.name = "NOFAN", .fanCode = "", .c0 = 1});  // delivers the typed air
+  Add({.name = "TWO-A", .fanCode = "0", .c0 = 250});
+  Add({.name = "ONE-A", .fanCode = "2", .c0 = 550});
+  Add({.name = "TWO-B", .fanCode = "10", .c0 = 260});
+  Add({.name = "ONE-B", .fanCode = "14", .c0 = 500});
+  EXPECT_EQ(Build("500"), (Entries{"ONE-A x 1unit , \"Low\"", "ONE-B x 1unit , \"Speed 5\"",
+                                   "TWO-A x 2unit , \"Ex. High\"", "TWO-B x 2unit , \"Speed 1\"",
+                                   "NOFAN x 1unit , \"\""}));
+}
+
+TEST_F(ModelListTest, EmptyTotalGivesAnEmptyList) {
+  Add({.fanCode = "", .c0 = 1});
+  EXPECT_TRUE(Build("  ").empty());
+}
+
+TEST_F(ModelListTest, OnlyCandidatesOfTheChosenSupply) {
+  Add({.name = "OTHER-V", .voltage = 115});
+  Add({.name = "OTHER-F", .frequency = "60"});
+  Add({.name = "ANY-F", .frequency = "*"});
+  Add({.name = "NOT-CAND"});
+  env.catalogue.back().Candidate = false;
+  Add({.name = "OK"});
+  EXPECT_EQ(Build("300"), (Entries{"ANY-F x 1unit , \"High\"", "OK x 1unit , \"High\""}));
+}
+
+TEST_F(ModelListTest, CurveBeyondItsEndIsNeverOffered) {
+  Add({.name = "SHORT", .c0 = 300, .c1 = -1, .type = "0"});  // 0 m3/h from 300 Pa on
+  AddFiller(env.catalogue, 5);
+  EXPECT_EQ(Build("300", "100").size(), 0u);  // 200 m3/h per unit, 2 units give 400 > 360
+  EXPECT_EQ(Build("200", "100"), (Entries{"SHORT x 1unit , \"High\""}));
+  EXPECT_TRUE(Build("1", "350").empty());
+}
+
+TEST_F(ModelListTest, StoredPressureIsUsedWhileTheFieldShowsNA) {
+  Add({.name = "P", .c0 = 400, .c1 = -1});
+  point.storedSupplyPressure = 100;
+  EXPECT_EQ(Build("300", "N/A"), (Entries{"P x 1unit , \"High\""}));
+  EXPECT_TRUE(Build("400", "N/A").empty());  // 300 m3/h at the stored 100 Pa
+}
+
+TEST_F(ModelListTest, BestTypeOneRowIsAddedWhenNoTypeOneFits) {
+  Add({.name = "T1-620", .fanCode = "1", .c0 = 620, .type = "1"});
+  Add({.name = "T1-610", .fanCode = "1", .c0 = 610, .type = "1"});
+  Add({.name = "T1-610B", .fanCode = "1", .c0 = 610, .type = "1"});  // same surplus, later: not taken
+  Add({.name = "T0-250", .fanCode = "1", .c0 = 250, .type = "0"});
+  Add({.name = "T0-550", .fanCode = "1", .c0 = 550, .type = "0"});
+  // Added last but sorted by its count: after the other single units.
+  EXPECT_EQ(Build("500"), (Entries{"T0-550 x 1unit , \"High\"", "T1-610 x 1unit , \"High\"",
+                                   "T0-250 x 2unit , \"High\""}));
+}
+
+TEST_F(ModelListTest, NoBestRowOnceATypeOneRowFits) {
+  Add({.name = "T1-610", .fanCode = "1", .c0 = 610, .type = "1"});
+  Add({.name = "T1-590", .fanCode = "1", .c0 = 590, .type = "1"});
+  EXPECT_EQ(Build("500"), (Entries{"T1-590 x 1unit , \"High\""}));
+}
+
+TEST_F(ModelListTest, TypeOneAboveItsMaximumPressureIsNeitherOfferedNorBest) {
+  Add({.name = "LIMITED", .fanCode = "1", .c0 = 500, .type = "1", .maxStatic = 150});
+  Add({.name = "BEST", .fanCode = "1", .c0 = 700, .type = "1"});
+  Add({.name = "NEAR", .fanCode = "1", .c0 = 610, .type = "1", .maxStatic = 150});
+  EXPECT_EQ(Build("500", "200"), (Entries{"BEST x 1unit , \"High\""}));
+  EXPECT_EQ(Build("500", "150"), (Entries{"LIMITED x 1unit , \"High\""}));
+}
+
+TEST_F(ModelListTest, TypeZeroIsNeverOfferedWithThreeUnits) {
+  Add({.name = "T0", .fanCode = "1", .c0 = 170, .type = "0"});
+  Add({.name = "T1", .fanCode = "1", .c0 = 170, .type = "1"});
+  AddFiller(env.catalogue, 3);
+  EXPECT_EQ(Build("500"), (Entries{"T1 x 3unit , \"High\""}));
+}
+
+TEST_F(ModelListTest, UnitCountsAreBoundByTheRowCount) {
+  Add({.name = "SMALL", .fanCode = "1", .c0 = 170, .type = "1"});
+  AddFiller(env.catalogue, 1);
+  EXPECT_TRUE(Build("500").empty());  // 3 units needed, 2 rows
+}
+
+TEST_F(ModelListTest, ThresholdAtOrAboveTheAirVolumeExcludesTheRow) {
+  Add({.name = "T", .fanCode = "1", .c0 = 300, .type = "1", .threshold = 300});
+  EXPECT_TRUE(Build("300").empty());
+  env.catalogue[0].AirVolumeThreshold = 299.9;
+  EXPECT_EQ(Build("300").size(), 1u);
+}
+
+TEST_F(ModelListTest, SmallAirflowRuleAtFiftyFourCubicMetres) {
+  // Low and Speed 3 of type "0" rows are offered at up to 54 m3/h, with one
+  // unit, whatever their air volume; the first row scanned gets 1 as well.
+  Add({.name = "LOW", .fanCode = "2", .c0 = 200, .type = "0"});
+  Add({.name = "SP3", .fanCode = "12", .c0 = 200, .type = "0"});
+  Add({.name = "HIGH", .fanCode = "1", .c0 = 200, .type = "0"});
+  Add({.name = "T2LOW", .fanCode = "2", .c0 = 200, .type = "2"});
+  EXPECT_EQ(Build("54"), (Entries{"LOW x 1unit , \"Low\"", "SP3 x 1unit , \"Speed 3\""}));
+  EXPECT_TRUE(Build("54.1").empty());
+}
+
+TEST_F(ModelListTest, SmallAirflowRowInTheWindowIsListedOnce) {
+  Add({.name = "LOW", .fanCode = "2", .c0 = 50, .type = "0"});
+  EXPECT_EQ(Build("50"), (Entries{"LOW x 1unit , \"Low\""}));
+}
+
+TEST_F(ModelListTest, TypeTwoCountsUnitsAboveItsThreshold) {
+  // 310 m3/h at 100 Pa, 250 m3/h free-blowing, threshold 100.
+  Add({.name = "T2", .fanCode = "1", .c0 = 250, .c1 = 0.6, .type = "2", .threshold = 100});
+  AddFiller(env.catalogue, 3);
+  const struct {
+    const char* total;
+    const char* entry;
+  } cases[] = {
+      {"600", "T2 x 2unit , \"High\""},     // Fix(2 + 0.9999)
+      {"600.01", "T2 x 2unit , \"High\""},  // Fix(2.00004 + 0.9999)
+      {"600.03", "T2 x 3unit , \"High\""},  // Fix(2.00012 + 0.9999)
+  };
+  for (const auto& c : cases) EXPECT_EQ(Build(c.total, "100"), Entries{c.entry}) << c.total;
+}
+
+TEST_F(ModelListTest, TypeTwoWithThresholdAboveTheRequirementGetsOneUnit) {
+  Add({.name = "T2", .fanCode = "1", .c0 = 250, .c1 = 0.6, .type = "2", .threshold = 300});
+  EXPECT_EQ(Build("280", "100"), (Entries{"T2 x 1unit , \"High\""}));
+}
+
+TEST_F(ModelListTest, TypeTwoWithoutFreeBlowingAirVolumeIsNotListed) {
+  Add({.name = "T2", .fanCode = "1", .c0 = 0, .c1 = 3.1, .type = "2"});
+  Add({.name = "T1", .fanCode = "1", .c0 = 0, .c1 = 3.1, .type = "1"});
+  EXPECT_EQ(Build("300", "100"), (Entries{"T1 x 1unit , \"High\""}));
+}
+
+TEST_F(ModelListTest, NinetyNineUnitsAtMost) {
+  Add({.name = "TINY", .fanCode = "1", .c0 = 5, .type = "1"});
+  AddFiller(env.catalogue, 120);
+  EXPECT_EQ(Build("495"), (Entries{"TINY x99unit , \"High\""}));
+  EXPECT_TRUE(Build("500").empty());  // 100 units
+  EXPECT_TRUE(Build("520").empty());  // nor as best row
+}
+
+TEST_F(ModelListTest, MoreThanNinetyNineEntriesKeepTheirOrder) {
+  for (int i = 0; i < 5; ++i) Add({.name = "PAIR" + std::to_string(i), .c0 = 150});
+  for (int i = 0; i < 110; ++i) Add({.name = "M" + std::to_string(i), .c0 = 300});
+  const Entries list = Build("300");
+  ASSERT_EQ(list.size(), 115u);
+  for (int i = 0; i < 110; ++i) EXPECT_EQ(list[i], "M" + std::to_string(i) + " x 1unit , \"High\"");
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(list[110 + i], "PAIR" + std::to_string(i) + " x 2unit , \"High\"");
+}
+
+TEST_F(ModelListTest, RequirementInLitresPerSecond) {
+  env.units.Airflow = 1;
+  Add({.name = "A", .fanCode = "1", .c0 = 250, .type = "0"});  // 69 l/s = 248.4 m3/h per unit
+  AddFiller(env.catalogue, 1);
+  EXPECT_EQ(Build("137"), (Entries{"A x 2unit , \"High\""}));  // 493.2 m3/h
+  EXPECT_TRUE(Build("139").empty());  // 500.4 m3/h: 2 x 248.4 falls short, 3 are too many
+  // 249.48 m3/h: one unrounded unit (250) would do, the rounded one (248.4) does not.
+  EXPECT_TRUE(Build("69.3").empty());
+}
+
+TEST(ParseModelListEntry, ReadsModelCountAndFanSpeedByPosition) {
+  const struct {
+    const char* entry;
+    const char* model;
+    int count;
+    const char* fan;
+  } cases[] = {
+      {"QV-100T2 x 2unit , \"High\"", "QV-100T2", 2, "High"},
+      {"QV-250 x12unit , \"Speed 3\"", "QV-250", 12, "Speed 3"},
+      {"AX x 1unit , \"\"", "AX", 1, ""},
+      {" x 1unit , \"Low\"", "", 1, "Low"},
+  };
+  for (const auto& c : cases) {
+    const auto choice = ParseModelListEntry(c.entry);
+    ASSERT_TRUE(choice) << c.entry;
+    EXPECT_EQ(choice->model, c.model);
+    EXPECT_EQ(choice->unitCount, c.count);
+    EXPECT_EQ(choice->fanSpeedName, c.fan);
+  }
+  EXPECT_FALSE(ParseModelListEntry("no comma here"));
+  EXPECT_FALSE(ParseModelListEntry("x 1unit , \"\""));
+  EXPECT_FALSE(ParseModelListEntry("ABCDEFGHIJ,"));
+}
+
+TEST_F(ModelListTest, EveryEntryReadsBackToItsRow) {
+  Add({.name = "QV-100T2", .fanCode = "1", .c0 = 250});
+  Add({.name = "QV-50", .fanCode = "13", .c0 = 510});
+  Add({.name = "QV-X", .fanCode = "", .c0 = 1});
+  for (const std::string& entry : Build("500")) {
+    ASSERT_TRUE(ChooseModelListEntry(env.state, entry)) << entry;
+    EXPECT_TRUE(FindSelectedRecord(env.catalogue, env.state, '.')) << entry;
+  }
+  EXPECT_FALSE(ChooseModelListEntry(env.state, "garbage"));
+  EXPECT_EQ(env.state.SelectedModel, "QV-X");
+}
+
+}  // namespace
+}  // namespace vs::test
