@@ -21,7 +21,7 @@ char DecimalSeparatorFrom(std::string_view tenthText) {
 bool StartUp(AppState& state, const std::string& programFolder, std::string_view tenthText,
              Prompt& prompt) {
   state.AppFolder = AppFolderFrom(programFolder);
-  for (std::size_t i = 0; i < state.FanSpeedKeys.size(); ++i) state.FanSpeedKeys[i] = FanSpeedKeys[i];
+  for (std::size_t i = 0; i < state.FanSpeedKeys.size(); ++i) state.FanSpeedKeys[i] = std::string(FanSpeedKeys[i]);
   state.Phrases = ReadPhraseList(state.DataPath("Convert.pra"));
   state.DecimalSeparator = DecimalSeparatorFrom(tenthText);
 

@@ -32,9 +32,9 @@ bool LauncherModel::SystemAvailable(int) const { return false; }
 
 bool LauncherModel::Close(bool closedByUser) {
   if (!exiting_) {
-    std::string error;
-    if (!SaveLanguage(state_.SettingsPath(), SelectedName(), &error))
-      prompt_.Tell("The language choice could not be stored in \"Def.ini\": " + error,
+    auto written = SaveLanguage(state_.SettingsPath(), SelectedName());
+    if (!written)
+      prompt_.Tell("The language choice could not be stored in \"Def.ini\": " + written.Error,
                    PromptIcon::Exclamation);
   }
   return closedByUser || exiting_;

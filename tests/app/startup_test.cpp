@@ -1,0 +1,86 @@
+#include "app/startup.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "support/scripted_prompt.h"
+#include "support/temp_dir.h"
+
+namespace vs {
+namespace {
+
+TEST(StartUp, AppFolderGetsOneTrailingSlash) {
+  EXPECT_EQ(AppFolderFrom("/opt/ventsizer"), "/opt/ventsizer/");
+  EXPECT_EQ(AppFolderFrom("/opt/ventsizer/"), "/opt/ventsizer/");
+  EXPECT_EQ(AppFolderFrom("/"), "/");
+}
+
+TEST(StartUp, DecimalSeparatorWithOrWithoutLeadingZero) {
+  const struct {
+    const char* tenth;
+    char sep;
+  } cases[] = {{"0.1", '.'}, {".1", '.'}, {"0,1", ','}, {",1", ','}};
+  for (const auto& c : cases) EXPECT_EQ(DecimalSeparatorFrom(c.tenth), c.sep) << c.tenth;
+}
+
+class StartUpFolder : public ::testing::Test {
+ protected:
+  void CopyShipped(const char* name) {
+    std::filesystem::copy_file(std::filesystem::path(VS_DIST_DIR) / name, dir.path() / name);
+  }
+  test::TempDir dir;
+  test::ScriptedPrompt prompt;
+  AppState state;
+};
+
+TEST_F(StartUpFolder, MissingCatalogueEndsWithItsMessageAndPreparesNothing) {
+  dir.Write("Def.ini", "[Form4]\r\nTemperature=1\r\n");
+  EXPECT_FALSE(StartUp(state, dir.path().string(), "0.1", prompt));
+  EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Search file is not found"});
+  EXPECT_TRUE(state.Models.empty());
+  EXPECT_EQ(state.Units.Temperature, 0);  // the settings were not read
+}
+
+TEST_F(StartUpFolder, LoadsCatalogueModelNamesPhrasesAndUnits) {
+  CopyShipped("Model.pra");
+  dir.Write("Convert.pra", "\"Exit\",\"Leave\"\r\n");
+  dir.Write("Def.ini", "[form4]\r\nTEMPERATURE=1\r\nAirflow=2\r\n");
+  ASSERT_TRUE(StartUp(state, dir.path().string(), "0,1", prompt));
+  EXPECT_TRUE(prompt.shown.empty());
+  EXPECT_EQ(state.AppFolder, dir.path().string() + "/");
+  EXPECT_EQ(state.DecimalSeparator, ',');
+  EXPECT_EQ(state.FanSpeedKeys[0], "Ex. High(1)");
+  EXPECT_EQ(state.FanSpeedKeys[3], "Ex. Low(4)(5)");
+  ASSERT_FALSE(state.Catalogue.empty());
+  ASSERT_GE(state.Models.size(), 2u);
+  EXPECT_EQ(state.Models[0].Name, "ALL");
+  EXPECT_FALSE(state.Supplies.empty());
+  ASSERT_EQ(state.Phrases.size(), 1u);
+  EXPECT_EQ(state.Phrases[0].Text, "Leave");
+  EXPECT_EQ(state.Units.Temperature, 1);
+  EXPECT_EQ(state.Units.Airflow, 2);
+  EXPECT_EQ(state.Units.Pressure, 0);
+  EXPECT_FALSE(state.EventsEnabled);
+}
+
+TEST_F(StartUpFolder, MissingPhraseListAndSettingsAreNotErrors) {
+  CopyShipped("Model.pra");
+  ASSERT_TRUE(StartUp(state, dir.path().string(), "0.1", prompt));
+  EXPECT_TRUE(state.Phrases.empty());
+  EXPECT_EQ(state.Units.Temperature, 0);
+  EXPECT_EQ(state.Units.Enthalpy, 0);
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(StartUpFolder, GarbledCatalogueEndsLikeAMissingOne) {
+  dir.Write("Model.pra", "too short to hold a row\r\n");
+  EXPECT_FALSE(StartUp(state, dir.path().string(), "0.1", prompt));
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_NE(prompt.shown[0].text.find("Model.pra"), std::string::npos);
+  EXPECT_TRUE(state.Catalogue.empty());
+  EXPECT_TRUE(state.Models.empty());
+}
+
+}  // namespace
+}  // namespace vs

@@ -1,0 +1,69 @@
+#include "ui/widgets/launcher_window.h"
+
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QPushButton>
+
+#include "app/settings_file.h"
+#include "support/scripted_prompt.h"
+#include "support/temp_dir.h"
+#include "widgets/qt_app.h"
+
+namespace vs {
+namespace {
+
+class LauncherWidget : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    test::QtApp();
+    state.AppFolder = dir.path().string() + "/";
+    dir.Write("Conf/English.lng", "[FONT]\r\nName=\r\n");
+    dir.Write("Def.ini", "[Form11]\r\nLanguage=English\r\n");
+  }
+  std::string StoredLanguage() {
+    KeyList keys{{"Language", ""}};
+    ReadKeys(state.SettingsPath(), "Form11", keys);
+    return keys[0].Value;
+  }
+  test::TempDir dir;
+  test::ScriptedPrompt prompt;
+  AppState state;
+};
+
+TEST_F(LauncherWidget, ShowsTheControlsUnderTheirNames) {
+  LauncherWindow window(state, prompt);
+  EXPECT_EQ(window.windowTitle(), "Select System");
+  auto* combo = window.findChild<QComboBox*>("cboLanguage");
+  ASSERT_NE(combo, nullptr);
+  EXPECT_EQ(combo->count(), 1);
+  EXPECT_EQ(combo->currentText(), "English");
+  auto* exit = window.findChild<QPushButton*>("Command1(2)");
+  ASSERT_NE(exit, nullptr);
+  EXPECT_EQ(exit->text(), "Exit");
+  EXPECT_FALSE(window.findChild<QPushButton*>("Command1(0)")->isEnabled());
+  EXPECT_FALSE(window.findChild<QPushButton*>("Command1(1)")->isEnabled());
+}
+
+TEST_F(LauncherWidget, ExitButtonWritesNothing) {
+  dir.Write("Def.ini", "[Form11]\r\nLanguage=Old\r\n");
+  LauncherWindow window(state, prompt);
+  window.show();
+  window.findChild<QPushButton*>("Command1(2)")->click();
+  EXPECT_FALSE(window.isVisible());
+  EXPECT_EQ(StoredLanguage(), "Old");
+}
+
+TEST_F(LauncherWidget, CloseBoxStoresTheLanguageShown) {
+  dir.Write("Def.ini", "");
+  LauncherWindow window(state, prompt);
+  window.show();
+  auto* combo = window.findChild<QComboBox*>("cboLanguage");
+  combo->setCurrentIndex(0);
+  EXPECT_EQ(state.CurrentLanguage, "English");
+  window.close();
+  EXPECT_EQ(StoredLanguage(), "English");
+}
+
+}  // namespace
+}  // namespace vs
