@@ -1,0 +1,275 @@
+// What the calc command prints (see calc_output.h).
+#include "cli/calc_output.h"
+
+#include "cli/json_writer.h"
+#include "cli/text_table.h"
+#include "core/numbers.h"
+#include "selection/model_performance.h"
+
+namespace vs::cli {
+
+namespace {
+
+constexpr char kSep = '.';
+
+std::string Tenth(double v) { return PlainText(RoundTenth(v), kSep); }
+std::string LoadText(double dh, double V) { return PlainText(RoundHundredth(dh * 1.2 * V / 3600), kSep); }
+
+}  // namespace
+
+std::string CalcAirVolumeText(const UnitSettings& u, const CalculationState& st, const CalculationInputs& in,
+                              bool typed) {
+  if (typed) return in.AirVolumeText;
+  if (u.Airflow == 0) return PlainText(RoundWhole(st.CalcAirVolume), kSep);
+  return PlainText(Fix(AirflowToDisplay(u, st.CalcAirVolume + 0.5)), kSep);
+}
+
+CalcSeasonTexts CalcScreenTexts(const UnitSettings& u, const CalculationState& st, bool heating) {
+  const SeasonResult& r = heating ? st.HeatingResult : st.CoolingResult;
+  CalcSeasonTexts t;
+  t.outdoorEnthalpy = Tenth(EnthalpyToDisplay(u, r.OutdoorEnthalpy));
+  t.indoorEnthalpy = Tenth(EnthalpyToDisplay(u, r.IndoorEnthalpy));
+  t.supplyTemp = PlainText(u.Temperature == 1 ? 1.8 * r.SupplyTemp + 32 : r.SupplyTemp, kSep);
+  t.supplyRelativeHumidity = Tenth(r.SupplyRH);
+  t.supplyEnthalpy = Tenth(EnthalpyToDisplay(u, r.SupplyEnthalpy));
+  t.tempEfficiency = Tenth(r.TempEfficiency);
+  t.enthalpyEfficiency = Tenth(r.EnthalpyEfficiency);
+  const double ho = r.OutdoorEnthalpy, hi = r.IndoorEnthalpy, hs = r.SupplyEnthalpy, V = st.CalcAirVolume;
+  const double sign = heating ? 1 : -1;  // heating: indoor minus supply; cooling: supply minus indoor
+  t.loadAerivo = LoadText(sign * (hi - hs), V);
+  t.loadSensible = LoadText(sign * (hi - r.SensibleSupplyEnthalpy), V);
+  t.loadConventional = LoadText(sign * (hi - ho), V);
+  t.heatRecovered = LoadText(sign * (hs - ho), V);
+  const double conventional = ToNumber(t.loadConventional, kSep);
+  if (conventional != 0) t.outdoorAirRatio = WholeText(ToNumber(t.loadAerivo, kSep) / conventional * 100);
+  return t;
+}
+
+PayBackTexts MakePayBackTexts(const CalcRun& run) {
+  const CalculationState& st = run.state;
+  const CurrencyFormat fmt = CliCurrencyFormat();
+  PayBackTexts t;
+  const double rh = st.HeatingResult.RecoveredLoad, rc = st.CoolingResult.RecoveredLoad;
+  t.recoveredLoad = {PlainText(rh, kSep), PlainText(rc, kSep), PlainText(rh + rc, kSep)};
+  const double oh = st.HeatingResult.OperatingHours, oc = st.CoolingResult.OperatingHours;
+  t.operatingHours = {PlainText(oh, kSep), PlainText(oc, kSep), PlainText(oh + oc, kSep)};
+  if (st.Inp_Heating.Cop != 0) t.moneySaved[0] = MoneyText(SeasonMoneySaved(st.Inp_Heating, st.HeatingResult), fmt);
+  if (st.Inp_Cooling.Cop != 0) t.moneySaved[1] = MoneyText(SeasonMoneySaved(st.Inp_Cooling, st.CoolingResult), fmt);
+  if (st.Inp_Heating.Cop != 0 && st.Inp_Cooling.Cop != 0) t.moneySaved[2] = MoneyText(TotalMoneySaved(st), fmt);
+  t.prices = {MoneyText(st.PriceAerivo, fmt), MoneyText(st.PriceSensible, fmt), MoneyText(st.PriceConventional, fmt)};
+  t.annualCosts = {MoneyText(st.AnnualCostAerivo.Truncated(), fmt), MoneyText(st.AnnualCostSensible.Truncated(), fmt),
+                   MoneyText(st.AnnualCostConventional.Truncated(), fmt)};
+  if (run.cannotPayBack) t.message = "Can Not PayBack";
+  return t;
+}
+
+PayBackLine PayBackLines(const CalcRun& run, bool bonusChecked) {
+  PayBackLine l;
+  const CalculationState& st = run.state;
+  if (!run.axisTop) return l;
+  const Money bonus = bonusChecked ? st.Bonus : Money();
+  for (std::int64_t i = 0; i <= st.PayBackYear + 1; ++i) {
+    l.aerivo.push_back(st.PriceAerivo + st.AnnualCostAerivo * i - bonus);
+    l.sensible.push_back(st.PriceSensible + st.AnnualCostSensible * i);
+    l.conventional.push_back(st.PriceConventional + st.AnnualCostConventional * i);
+  }
+  return l;
+}
+
+namespace {
+
+void WriteSeasonInput(JsonWriter& j, const char* key, const SeasonInput& s) {
+  j.BeginObject(key);
+  j.Number("In_Temp", s.In_Temp);
+  j.Number("Out_Temp", s.Out_Temp);
+  j.Number("In_RH", s.In_RH);
+  j.Number("Out_RH", s.Out_RH);
+  j.Integer("Hour_Day", s.Hour_Day);
+  j.Integer("Day_Month", s.Day_Month);
+  j.Integer("Month_Year", s.Month_Year);
+  j.Number("Energy_Cost", s.Energy_Cost);
+  j.Number("Cop", s.Cop);
+  j.EndObject();
+}
+
+void WriteSeasonResult(JsonWriter& j, const char* key, const SeasonResult& r) {
+  j.BeginObject(key);
+  j.Number("OutdoorEnthalpy", r.OutdoorEnthalpy);
+  j.Number("IndoorEnthalpy", r.IndoorEnthalpy);
+  j.Number("SupplyTemp", r.SupplyTemp);
+  j.Number("SupplyRH", r.SupplyRH);
+  j.Number("SupplyEnthalpy", r.SupplyEnthalpy);
+  j.Number("SensibleSupplyEnthalpy", r.SensibleSupplyEnthalpy);
+  j.Number("ConventionalSupplyEnthalpy", r.ConventionalSupplyEnthalpy);
+  j.Number("RecoveredLoad", r.RecoveredLoad);
+  j.Number("OperatingHours", r.OperatingHours);
+  j.Number("TempEfficiency", r.TempEfficiency);
+  j.Number("EnthalpyEfficiency", r.EnthalpyEfficiency);
+  j.EndObject();
+}
+
+void WriteMoney(JsonWriter& j, const char* key, Money m) { j.Number(key, m.ToDouble()); }
+
+void WriteSeasonTexts(JsonWriter& j, const char* key, const CalcSeasonTexts& t) {
+  j.BeginObject(key);
+  j.String("outdoorEnthalpy", t.outdoorEnthalpy);
+  j.String("indoorEnthalpy", t.indoorEnthalpy);
+  j.String("supplyTemp", t.supplyTemp);
+  j.String("supplyRelativeHumidity", t.supplyRelativeHumidity);
+  j.String("supplyEnthalpy", t.supplyEnthalpy);
+  j.String("tempEfficiency", t.tempEfficiency);
+  j.String("enthalpyEfficiency", t.enthalpyEfficiency);
+  j.String("loadAerivo", t.loadAerivo);
+  j.String("loadSensible", t.loadSensible);
+  j.String("loadConventional", t.loadConventional);
+  j.String("heatRecovered", t.heatRecovered);
+  j.String("outdoorAirRatio", t.outdoorAirRatio);
+  j.EndObject();
+}
+
+void WriteTriple(JsonWriter& j, const char* key, const std::array<std::string, 3>& v, const char* a, const char* b,
+                 const char* c) {
+  j.BeginObject(key);
+  j.String(a, v[0]);
+  j.String(b, v[1]);
+  j.String(c, v[2]);
+  j.EndObject();
+}
+
+void WriteLine(JsonWriter& j, const char* key, const std::vector<Money>& v) {
+  j.BeginArray(key);
+  for (Money m : v) j.NumberItem(m.ToDouble());
+  j.EndArray();
+}
+
+const char* Label(const CliData& d, int position) {
+  if (position < 0 || position >= static_cast<int>(d.supplies.size())) return "";
+  return d.supplies[static_cast<std::size_t>(position)].Label.c_str();
+}
+
+}  // namespace
+
+std::string CalcJson(const CliData& data, const CalcRequest& rq, const CalcRun& run) {
+  const CalculationState& st = run.state;
+  JsonWriter j;
+  j.BeginObject();
+  j.String("command", "calc");
+  j.String("decimalSeparator", ".");
+  j.BeginObject("units");
+  j.Integer("temperature", rq.units.Temperature);
+  j.Integer("pressure", rq.units.Pressure);
+  j.Integer("airflow", rq.units.Airflow);
+  j.Integer("enthalpy", rq.units.Enthalpy);
+  j.EndObject();
+  j.String("powerSupply", Label(data, rq.powerSupply));
+  j.String("currencySymbol", data.prices.empty() ? "" : data.prices[0].CurrencySymbol);
+
+  j.BeginObject("state");
+  WriteSeasonInput(j, "Inp_Heating", st.Inp_Heating);
+  WriteSeasonInput(j, "Inp_Cooling", st.Inp_Cooling);
+  j.String("CalcModel", st.CalcModel);
+  j.String("CalcFanSpeed", st.CalcFanSpeed);
+  j.Integer("CalcUnits", st.CalcUnits);
+  j.Number("CalcAirVolume", st.CalcAirVolume);
+  j.Number("CalcStaticPressure", st.CalcStaticPressure);
+  WriteMoney(j, "Bonus", st.Bonus);
+  j.String("CalcFrequencyText", st.CalcFrequencyText);
+  WriteSeasonResult(j, "HeatingResult", st.HeatingResult);
+  WriteSeasonResult(j, "CoolingResult", st.CoolingResult);
+  WriteMoney(j, "PriceAerivo", st.PriceAerivo);
+  WriteMoney(j, "PriceSensible", st.PriceSensible);
+  WriteMoney(j, "PriceConventional", st.PriceConventional);
+  WriteMoney(j, "AnnualCostAerivo", st.AnnualCostAerivo);
+  WriteMoney(j, "AnnualCostSensible", st.AnnualCostSensible);
+  WriteMoney(j, "AnnualCostConventional", st.AnnualCostConventional);
+  j.Integer("PayBackYear", st.PayBackYear);
+  j.EndObject();
+
+  j.BeginObject("savings");
+  WriteMoney(j, "heating", SeasonMoneySaved(st.Inp_Heating, st.HeatingResult));
+  WriteMoney(j, "cooling", SeasonMoneySaved(st.Inp_Cooling, st.CoolingResult));
+  WriteMoney(j, "total", TotalMoneySaved(st));
+  j.EndObject();
+
+  j.BeginObject("screen");
+  j.String("airVolume", run.airVolumeText);
+  WriteSeasonTexts(j, "heating", CalcScreenTexts(rq.units, st, true));
+  WriteSeasonTexts(j, "cooling", CalcScreenTexts(rq.units, st, false));
+  j.EndObject();
+
+  const PayBackTexts pb = MakePayBackTexts(run);
+  j.BeginObject("payBack");
+  WriteTriple(j, "recoveredLoad", pb.recoveredLoad, "heating", "cooling", "total");
+  WriteTriple(j, "operatingHours", pb.operatingHours, "heating", "cooling", "total");
+  WriteTriple(j, "moneySaved", pb.moneySaved, "heating", "cooling", "total");
+  WriteTriple(j, "price", pb.prices, "aerivo", "sensible", "conventional");
+  WriteTriple(j, "annualCost", pb.annualCosts, "aerivo", "sensible", "conventional");
+  j.String("bonus", run.bonusText);
+  j.Bool("bonusChecked", rq.bonus.has_value());
+  j.String("message", pb.message);
+  if (run.axisTop)
+    j.Number("axisTop", *run.axisTop);
+  else
+    j.Null("axisTop");
+  const PayBackLine lines = PayBackLines(run, rq.bonus.has_value());
+  j.BeginObject("graph");
+  WriteLine(j, "aerivo", lines.aerivo);
+  WriteLine(j, "sensible", lines.sensible);
+  WriteLine(j, "conventional", lines.conventional);
+  j.Bool("showSensible", !data.prices.empty() && data.prices[0].ShowSensible == 1);
+  j.EndObject();
+  j.EndObject();
+
+  j.EndObject();
+  return j.Text();
+}
+
+std::string CalcReport(const CliData& data, const CalcRequest& rq, const CalcRun& run) {
+  const CalculationState& st = run.state;
+  const UnitSettings& u = rq.units;
+  const std::string t = TemperatureUnitText(u), e = EnthalpyUnitText(u);
+  std::string out;
+  out += "Power Supply: " + std::string(Label(data, rq.powerSupply)) + "   Model: " + st.CalcModel +
+         "   Air volume: " + (st.CalcFanSpeed.empty() ? "-" : st.CalcFanSpeed) +
+         "   Units: " + std::to_string(st.CalcUnits) + "\n";
+  out += "Supply Air: " + run.airVolumeText + " " + AirflowUnitText(u) + "   Supply Static Pressure: " +
+         PlainText(rq.inputs.StaticPressure, kSep) + " " + PressureUnitText(u) + "\n\n";
+
+  const CalcSeasonTexts h = CalcScreenTexts(u, st, true), c = CalcScreenTexts(u, st, false);
+  TextTable tbl({"", "Heating (Winter)", "Cooling (Summer)"});
+  tbl.Row({"Outdoor enthalpy (" + e + ")", h.outdoorEnthalpy, c.outdoorEnthalpy});
+  tbl.Row({"Indoor enthalpy (" + e + ")", h.indoorEnthalpy, c.indoorEnthalpy});
+  tbl.Row({"Supply air dry bulb temperature (" + t + ")", h.supplyTemp, c.supplyTemp});
+  tbl.Row({"Supply air relative humidity (%)", h.supplyRelativeHumidity, c.supplyRelativeHumidity});
+  tbl.Row({"Supply air enthalpy (" + e + ")", h.supplyEnthalpy, c.supplyEnthalpy});
+  tbl.Row({"Temp.Efficiency (%)", h.tempEfficiency, c.tempEfficiency});
+  tbl.Row({"Enthalpy Efficiency (%)", h.enthalpyEfficiency, c.enthalpyEfficiency});
+  tbl.Row({"Outdoor(Supply) air load, Aerivo (kW)", h.loadAerivo, c.loadAerivo});
+  tbl.Row({"Sensible heat exchanger (kW)", h.loadSensible, c.loadSensible});
+  tbl.Row({"Conventional ventilator (kW)", h.loadConventional, c.loadConventional});
+  tbl.Row({"Aerivo Total heat recovered (kW)", h.heatRecovered, c.heatRecovered});
+  tbl.Row({"Outdoor air ratio (%)", h.outdoorAirRatio, c.outdoorAirRatio});
+  out += tbl.Render() + "\n";
+
+  const PayBackTexts pb = MakePayBackTexts(run);
+  const std::string sym = data.prices.empty() ? "" : data.prices[0].CurrencySymbol;
+  out += "Pay Back\n";
+  TextTable save({"Energy saving by Aerivo (Annual)", "Heating (Winter)", "Cooling (Summer)", "Total"});
+  save.Row({"Money saved (" + sym + ")", pb.moneySaved[0], pb.moneySaved[1], pb.moneySaved[2]});
+  save.Row({"Recovered load (kW)", pb.recoveredLoad[0], pb.recoveredLoad[1], pb.recoveredLoad[2]});
+  save.Row({"Operating hours (h)", pb.operatingHours[0], pb.operatingHours[1], pb.operatingHours[2]});
+  out += save.Render() + "\n";
+  TextTable cost({"", "Price (" + sym + ")", "Annual electric. Cost (" + sym + ")"});
+  cost.Row({"Aerivo", pb.prices[0], pb.annualCosts[0]});
+  cost.Row({"Sensible heat exchanger", pb.prices[1], pb.annualCosts[1]});
+  cost.Row({"Conventional Vent.", pb.prices[2], pb.annualCosts[2]});
+  out += cost.Render();
+  if (rq.bonus) out += "Bonus: " + run.bonusText + " " + sym + "\n";
+  if (run.cannotPayBack)
+    out += "Pay-back year: " + pb.message + "\n";
+  else
+    out += "Pay-back year: " + std::to_string(st.PayBackYear) + "\n";
+  return out;
+}
+
+}  // namespace vs::cli

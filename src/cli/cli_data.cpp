@@ -1,0 +1,51 @@
+// The shipped data ventsizer-cli works on (see cli_data.h).
+#include "cli/cli_data.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "cli/cli_error.h"
+#include "core/numbers.h"
+#include "core/prompt.h"
+
+namespace vs::cli {
+
+CliData LoadCliData(const std::string& folder, Prompt& prompt, bool withPrices) {
+  CliData d;
+  d.folder = folder;
+  if (!LoadCatalogue(folder + "Model.pra", d.catalogue, d.supplies, prompt))
+    throw CliError(kExitData, "cannot use the catalogue " + folder + "Model.pra");
+  if (d.catalogue.empty()) throw CliError(kExitData, "the catalogue " + folder + "Model.pra holds no rows");
+  d.models = BuildModelNameList(d.catalogue);
+  if (withPrices) {
+    d.prices = SizePriceTable(d.models);
+    auto r = LoadPriceFile(folder + "Price.pra", d.prices);
+    if (!r.ok) throw CliError(kExitData, "cannot use the price list " + folder + "Price.pra: " + r.message);
+  }
+  return d;
+}
+
+namespace {
+
+std::string Folded(std::string_view s) {
+  std::string out(Trim(s));
+  for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return out;
+}
+
+}  // namespace
+
+int PowerSupplyPosition(const PowerSupplyList& supplies, const std::string& label, const std::string& option) {
+  if (Trim(label).empty()) {
+    if (supplies.empty()) throw CliError(kExitData, "the catalogue lists no power supply");
+    return 0;
+  }
+  const std::string want = Folded(label);
+  for (std::size_t i = 0; i < supplies.size(); ++i)
+    if (Folded(supplies[i].Label) == want) return static_cast<int>(i);
+  std::string known;
+  for (const auto& s : supplies) known += (known.empty() ? "\"" : ", \"") + s.Label + "\"";
+  throw UsageError(option + ": no power supply \"" + label + "\"; the catalogue lists " + known);
+}
+
+}  // namespace vs::cli

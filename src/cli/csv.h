@@ -1,0 +1,34 @@
+// Comma-separated text as the schedule command reads and writes it: fields
+// may be quoted with double quotes ("" inside stands for one quote), quoted
+// fields may hold commas and line breaks; lines end with LF or CRLF.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vs::cli {
+
+struct CsvRecord {
+  std::size_t line = 0;  // line number (from 1) where the record starts
+  std::vector<std::string> fields;
+};
+
+struct CsvParseResult {
+  std::vector<CsvRecord> records;  // blank lines are skipped
+  // Records that could not be read (an unterminated quote, text after a
+  // closing quote), each with its line number; reading goes on after them.
+  std::vector<std::pair<std::size_t, std::string>> errors;
+};
+
+CsvParseResult ParseCsv(std::string_view text);
+
+// One field, quoted when it holds a comma, a quote, a line break or blanks at
+// either end.
+std::string CsvField(std::string_view text);
+// The fields joined by commas, ended by "\n".
+std::string CsvLine(const std::vector<std::string>& fields);
+
+}  // namespace vs::cli

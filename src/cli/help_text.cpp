@@ -1,0 +1,257 @@
+// The --help texts of ventsizer-cli: every option and every JSON name.
+#include <string>
+
+#include "cli/command_common.h"
+#include "cli/schedule_command.h"
+#include "selection/selection_state.h"
+
+namespace vs::cli {
+
+namespace {
+
+const char* kCommon = R"HELP(Common options:
+  --data DIR      folder holding "Model.pra" and "Price.pra" (default: the
+                  folder of the ventsizer-cli program)
+  --units T,P,A,E display units of every value read and written, the four
+                  indexes of the settings section "Form4": temperature 0 °C,
+                  1 °F; pressure 0 Pa, 1 mmH2O, 2 InH2O; airflow 0 m3/h,
+                  1 l/s, 2 CFM; enthalpy 0 kJ/kg, 1 kcal/kg, 2 Btu/lb
+                  (default 0,0,0,0)
+  --help          this text
+
+Numbers are read and written with "." as the decimal separator, whatever the
+locale; texts taken from the screens (selection results, money texts) use "."
+as well. Money texts are formatted as "1,234.00" (grouping ",", two decimals).
+
+Exit status: 0 done; 1 schedule: at least one room row failed; 2 unknown
+option, bad value or value out of range (the message names the option and its
+range); 3 "Model.pra" or "Price.pra" missing or garbled; 4 the output file
+could not be written.
+)HELP";
+
+}  // namespace
+
+std::string GeneralHelp() {
+  return std::string(R"HELP(ventsizer-cli - Aerivo selection, economical calculation and room schedules
+
+Usage:
+  ventsizer-cli select [options]           choose a model for one room
+  ventsizer-cli calc [options]             annual running costs and pay-back
+  ventsizer-cli schedule ROOMS.csv [opts]  one selection per room of a CSV file
+  ventsizer-cli COMMAND --help             the options of a command
+
+)HELP") + kCommon;
+}
+
+std::string SelectHelp() {
+  std::string s = R"HELP(ventsizer-cli select [options]
+
+Runs the selection screen's computation: the list of models, fan speeds and
+unit counts that deliver the required air at the supply static pressure, the
+chosen entry and its results. Inputs left out take the defaults of the
+selection screen's New (shown in brackets for the units 0,0,0,0; other units
+get them converted).
+
+Options (values in the display units of --units):
+  --power-supply LABEL     power supply by its label, e.g. "230V 50Hz"
+                           [entry 1 of the catalogue's power supplies]
+  --heaters necessary|unnecessary   inlet heaters [unnecessary]
+  --airflow-per-person N   m3/h 1-500, l/s 1-139, CFM 1-294, whole [20]
+  --persons N              1-32767 [20]; the total supply air is airflow per
+                           person × persons (at most 32767 m3/h, 9102 l/s,
+                           19278 CFM)
+  --total-air N            total supply air instead of per person: m3/h
+                           1-32767, l/s 1-9102, CFM 1-19278, whole
+  --supply-pressure P      external static pressure: Pa 0-400 or mmH2O 0-40
+                           (whole), InH2O 0-1.6 [100 Pa]
+  --extract-pressure P     extract static pressure, same ranges [150 Pa]
+  --outdoor-temp T         °C -40-50, °F -40-122, rounded to a tenth [30]
+  --outdoor-rh RH          0-100 % [70]
+  --room-temp T            °C -40-50, °F -40-122, rounded to a tenth [24]
+  --room-rh RH             0-100 % [50]
+  --pre-heater-power W     pre heater, power given: 0-32767 W, whole [0];
+                           with heaters necessary also at least the power that
+                           keeps the exhaust air unsaturated (and the air above
+                           -9.9 °C), computed for the inputs
+  --pre-heater-temp T      pre heater, outlet temperature given: from the
+                           outdoor temperature (raised by that same limit) to
+                           50 °C / 122 °F
+  --after-heater-power W   after heater, power given: 0-32767 W, whole [0]
+  --after-heater-temp T    after heater, outlet temperature given: from the
+                           supply air temperature to 122 (°C or °F)
+                           (the four heater options need --heaters necessary)
+  --fan-speeds LIST        fan-speed classes to consider, numbers 1-4 joined by
+                           commas: 1 "Ex. High(1)", 2 "High(2)", 3 "Low(3)",
+                           4 "Ex. Low(4)(5)", or "all" [all]
+  --models LIST            preferred models, names joined by commas, or ALL [ALL]
+  --entry N                the entry of the model list to choose, from 1 [1]
+  --json                   JSON instead of the readable report
+
+)HELP";
+  s += kCommon;
+  s += R"HELP(
+JSON output (--json), one object:
+  command               "select"
+  decimalSeparator      "."
+  units                 {temperature, pressure, airflow, enthalpy: indexes;
+                         temperatureText, pressureText, airflowText,
+                         enthalpyText, humidityText: unit texts}
+  inputs                the inputs in force: powerSupply (label), heaters,
+                         roomConditions ("perPerson" or "totalSupplyAir"),
+                         airflowPerPerson, persons, totalSupplyAir,
+                         supplyPressure, extractPressure, roomTemp,
+                         roomHumidity, outdoorTemp, outdoorHumidity,
+                         fanSpeeds (class numbers), models, entry
+  entries               the model list, in order (texts "MODEL x N unit ,
+                         "FAN SPEED"")
+  chosenEntry           null when the list is empty, else {index (from 1),
+                         text, model, unitCount, fanSpeed}
+  results               every text of the selection results (strings as the
+                         screen shows them), and supplyPressureApplies (false
+                         while the supply static pressure shows "N/A"):
+)HELP";
+  SelectionResults empty;
+  std::string line = "                        ";
+  for (const auto& [name, text] : ResultFields(empty)) {
+    (void)text;
+    if (line.size() + name.size() + 2 > 78) {
+      s += line + "\n";
+      line = "                        ";
+    }
+    line += " " + std::string(name);
+  }
+  s += line + "\n";
+  s += R"HELP(  fields                the field texts the computation writes back:
+                         preHeaterMode, preHeaterPower, preHeaterOutletTemp,
+                         afterHeaterMode, afterHeaterPower,
+                         afterHeaterOutletTemp, supplyPressure ("N/A" when
+                         the chosen model ignores it)
+  state                 the numbers of the selection state: TotalSupplyAir,
+                         SupplyPressure, RoomTempDisplay, RoomAir,
+                         OutdoorTempDisplay, OutdoorAir, PreheatedTempDisplay,
+                         PreheatedAir, SupplyTempDisplay, SupplyAir,
+                         ReheatedTempDisplay, ReheatedAir, ExhaustTempDisplay,
+                         ExhaustAir, SensibleSupplyAir (air states as
+                         {t °C, rh %, x g/kg, h kJ/kg}), TempEfficiency,
+                         EnthalpyEfficiency (%), SelectedModel,
+                         SelectedFanSpeed, UnitCount, SelectedRecord (catalogue
+                         row from 0, -1 when none), SelectedFrequencyText,
+                         CurrentVoltage, CurrentFrequency, ChosenVoltage,
+                         ChosenFrequency, PreHeaterPower, AfterHeaterPower (W)
+)HELP";
+  return s;
+}
+
+std::string CalcHelp() {
+  return std::string(R"HELP(ventsizer-cli calc [options]
+
+Runs the economical calculation: for a heating and a cooling season the
+supply air after the Aerivo unit, the outdoor-air loads of an Aerivo unit, a
+sensible heat exchanger and a conventional ventilator, the money saved, the
+annual energy costs, the prices and the pay-back year. Inputs left out take
+the defaults of the calculation screen's New (in brackets, units 0,0,0,0).
+
+Options (values in the display units of --units):
+  --power-supply LABEL    e.g. "230V 50Hz" [entry 1]
+  --model NAME            a model offered for the power supply [the first]
+  --fan-speed NAME        a fan speed of the model, e.g. "High" [its first]
+  --unit-count N          number of units, 1 to the number of catalogue rows [1]
+  --static-pressure P     supply static pressure: Pa 0-400, mmH2O 0-40,
+                          InH2O 0-1.6 [100 Pa]
+  --air-volume N          total supply air of a model without fan-speed
+                          curves: m3/h 1-32767, l/s 1-9102, CFM 1-19278
+                          [the selection screen's default, 400 m3/h]
+  --heating-indoor-temp T   --cooling-indoor-temp T    °C -40-50, °F -40-122 [20, 26]
+  --heating-indoor-rh RH    --cooling-indoor-rh RH     0-100 % [50, 50]
+  --heating-outdoor-temp T  --cooling-outdoor-temp T   °C -40-50, °F -40-122 [-5, 35]
+  --heating-outdoor-rh RH   --cooling-outdoor-rh RH    0-100 % [80, 70]
+  --heating-hours N         --cooling-hours N          hours per day 0-24 [10, 10]
+  --heating-days N          --cooling-days N           days per month 0-31 [25, 25]
+  --heating-months N        --cooling-months N         months per year 0-12 [4, 4]
+  --heating-energy-cost C   --cooling-energy-cost C    per kWh 0.01-1000 [3, 3]
+  --heating-cop C           --cooling-cop C            1.5-5 [2, 2]
+  --bonus N               bonus of the pay-back view, 0-99999999 whole; giving
+                          it checks the "Bonus" box (it lowers the Aerivo line
+                          of the graph, never below 0)
+  --json                  JSON instead of the readable report
+
+)HELP") + kCommon + R"HELP(
+JSON output (--json), one object:
+  command, decimalSeparator, units {temperature, pressure, airflow, enthalpy},
+  powerSupply (label), currencySymbol (of the price list)
+  state      every figure of the economic engine, internal units (°C, %, Pa,
+             m3/h, kJ/kg, kW, h, currency units):
+             Inp_Heating, Inp_Cooling {In_Temp, Out_Temp, In_RH, Out_RH,
+             Hour_Day, Day_Month, Month_Year, Energy_Cost, Cop}; CalcModel,
+             CalcFanSpeed, CalcUnits, CalcAirVolume, CalcStaticPressure, Bonus,
+             CalcFrequencyText; HeatingResult, CoolingResult {OutdoorEnthalpy,
+             IndoorEnthalpy, SupplyTemp, SupplyRH, SupplyEnthalpy,
+             SensibleSupplyEnthalpy, ConventionalSupplyEnthalpy,
+             RecoveredLoad, OperatingHours, TempEfficiency,
+             EnthalpyEfficiency}; PriceAerivo, PriceSensible,
+             PriceConventional, AnnualCostAerivo, AnnualCostSensible,
+             AnnualCostConventional; PayBackYear (1-30, 31 cannot pay back,
+             0 not searched because an annual cost is 0)
+  savings    {heating, cooling, total}: money saved per year
+  screen     texts of the calculation screen: airVolume ("Supply Air"), and
+             heating, cooling {outdoorEnthalpy, indoorEnthalpy, supplyTemp,
+             supplyRelativeHumidity, supplyEnthalpy, tempEfficiency,
+             enthalpyEfficiency, loadAerivo, loadSensible, loadConventional,
+             heatRecovered (kW), outdoorAirRatio (%)}
+  payBack    texts of the pay-back window: recoveredLoad, operatingHours,
+             moneySaved {heating, cooling, total}; price, annualCost {aerivo,
+             sensible, conventional}; bonus, bonusChecked, message ("Can Not
+             PayBack" or ""), axisTop (top of the money axis in thousands,
+             null when no graph is drawn), graph {aerivo, sensible,
+             conventional: totals spent by the end of years 0 to
+             PayBackYear + 1; showSensible}
+)HELP";
+}
+
+std::string ScheduleHelp() {
+  std::string s = R"HELP(ventsizer-cli schedule ROOMS.csv [options]
+
+Runs one selection per room and writes a CSV schedule with the first entry
+of each room's model list and its key figures.
+
+ROOMS.csv: comma-separated, fields may be quoted with double quotes; a header
+row names the columns (any order, case-insensitive; "_", "-" and blanks
+between words are alike). Every column may be left out or empty, which takes
+the selection screen's default:
+  room                name of the room [Room LINE]
+  persons             1-32767 [20]
+  airflow_per_person  as --airflow-per-person [20 m3/h]
+  total_air           as --total-air; excludes persons and airflow_per_person
+  supply_pressure     as --supply-pressure [100 Pa]
+  extract_pressure    as --extract-pressure [150 Pa]
+  room_temp, room_rh  [24 °C, 50 %]
+  outdoor_temp, outdoor_rh  [30 °C, 70 %]
+  power_supply        label, e.g. 230V 50Hz [entry 1]
+Values are in the display units of --units, with "." as decimal separator;
+no heaters are used.
+
+Options:
+  --out FILE          write the schedule to FILE (through a temporary file
+                      renamed over it) instead of standard output
+  --fan-speeds LIST   as for select [all]
+  --models LIST       as for select [ALL]
+
+A row that cannot be read or whose value is out of range is reported on
+standard error with its line number and reason; the other rows are still
+scheduled and the exit status is 1. A room no model fits is written with
+empty model columns and noted on standard error (exit status unchanged).
+
+Schedule columns:
+ )HELP";
+  for (const auto& c : ScheduleOutputColumns()) s += " " + c;
+  s += R"HELP(
+  (line: line of the room in ROOMS.csv; entry: the model-list text; the
+  figures are the selection results of the Aerivo column, in display units;
+  conventional_outdoor_air_load_kw: the load without heat recovery)
+
+)HELP";
+  s += kCommon;
+  return s;
+}
+
+}  // namespace vs::cli

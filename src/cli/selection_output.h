@@ -1,0 +1,23 @@
+// What the select command prints: a readable report or JSON with the entry
+// list, the chosen entry, every SelectionResults text under its stable name
+// and the numbers of SelectionState.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/selection_run.h"
+
+namespace vs::cli {
+
+class JsonWriter;
+
+std::string SelectionJson(const SelectionRequest& request, const std::vector<std::string>& preferredModels,
+                          const PowerSupplyList& supplies, const SelectionRun& run);
+std::string SelectionReport(const SelectionRequest& request, const PowerSupplyList& supplies,
+                            const SelectionRun& run);
+
+// The members of SelectionState as a JSON object named `key`.
+void WriteSelectionState(JsonWriter& json, const char* key, const SelectionState& state);
+
+}  // namespace vs::cli

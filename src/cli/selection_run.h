@@ -1,0 +1,88 @@
+// One selection as ventsizer-cli runs it: the inputs of the selection screen
+// in display units, run through the same sequence the screen uses (read the
+// inputs, build the model list, choose an entry, compute), and the heater
+// bounds the screen enforces. Used by the select and schedule commands and
+// the benchmarks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "cli/cli_data.h"
+#include "selection/selection_compute.h"
+
+namespace vs::cli {
+
+// Every input of the selection screen, in the display units of `units`.
+struct SelectionRequest {
+  UnitSettings units;
+  int powerSupply = 0;  // 0-based position in the power-supply list (entry 1 = 0)
+  bool perPerson = true;  // room conditions: airflow per person × persons, else total supply air
+  double airflowPerPerson = 20;
+  double persons = 20;
+  double totalAir = 400;  // used when !perPerson
+  double supplyPressure = 100;
+  double extractPressure = 150;
+  double roomTemp = 24;
+  double roomHumidity = 50;
+  double outdoorTemp = 30;
+  double outdoorHumidity = 70;
+  bool heatersNecessary = false;  // inlet heater "Necessary"
+  HeaterMode preHeaterMode = HeaterMode::Power;
+  double preHeaterPower = 0;  // W
+  double preHeaterTemp = 0;   // used in temperature mode
+  HeaterMode afterHeaterMode = HeaterMode::Power;
+  double afterHeaterPower = 0;
+  double afterHeaterTemp = 0;
+  FanSpeedChecks fanSpeeds{1, 1, 1, 1};
+  int entry = 1;  // 1-based entry of the model list to choose
+};
+
+// The defaults of the selection screen's New, expressed in `units` the way
+// the unit switch converts them (temperatures to a tenth, pressures by the
+// pressure conversion, airflows cut to whole units).
+SelectionRequest DefaultSelectionRequest(const UnitSettings& units);
+
+// The total supply air the request stands for, display airflow unit: the
+// whole text of airflow per person × persons, or the typed total.
+double RequestedTotalAir(const SelectionRequest& request);
+
+struct SelectionRun {
+  SelectionState state;
+  SelectionResults results;
+  SelectionFields fields;
+  std::vector<std::string> entries;
+  int chosen = 0;  // 1-based; 0 when the list is empty
+};
+
+// Working copies of the lists the selection marks (candidates, preferences),
+// prepared once and reused for many runs with the same preferences.
+struct SelectionSetup {
+  ProductCatalogue catalogue;  // Candidate marks set for the preferences and fan speeds
+  ModelList models;            // marks set for the preferred models
+  const PowerSupplyList* supplies = nullptr;
+};
+
+// `preferred` empty marks "ALL"; else each named model is marked (usage error
+// for an unknown name). Runs ApplyModelFilters with `fanSpeeds`.
+SelectionSetup PrepareSelection(const CliData& data, const std::vector<std::string>& preferred,
+                                const FanSpeedChecks& fanSpeeds);
+
+// Runs the selection. Throws a usage error when `request.entry` is not an
+// entry of the list (entry 1 of an empty list means no choice).
+SelectionRun RunSelection(SelectionSetup& setup, const SelectionRequest& request);
+
+// The pre-heater and after-heater bounds of the screen's range checks for
+// the run's results (display units for temperatures, W for powers).
+struct HeaterBounds {
+  double preHeaterPowerLow = 0, preHeaterPowerHigh = 32767;
+  double preHeaterTempLow = 0, preHeaterTempHigh = 50;
+  double afterHeaterTempLow = 0, afterHeaterTempHigh = 122;
+};
+HeaterBounds ComputeHeaterBounds(const SelectionRequest& request, const SelectionRun& run);
+
+// Refuses (usage error naming the option and its bounds) a heater value the
+// screen would not keep for these results. Only with heaters "Necessary".
+void CheckHeaterBounds(const SelectionRequest& request, const SelectionRun& run);
+
+}  // namespace vs::cli
