@@ -1,0 +1,154 @@
+// The CSV reader and writer, the JSON writer and the argument splitting of ventsizer-cli.
+#include <gtest/gtest.h>
+
+#include "cli/arg_parser.h"
+#include "cli/cli_error.h"
+#include "cli/csv.h"
+#include "cli/json_writer.h"
+#include "cli/option_values.h"
+#include "core/numbers.h"
+
+namespace vs::cli {
+namespace {
+
+TEST(Csv, QuotedFieldsHoldCommasQuotesAndLineBreaks) {
+  auto r = ParseCsv("room,persons\r\n\"Office, 2nd floor\",12\n\"He said \"\"hi\"\"\",3\n\"two\nlines\",4\n");
+  ASSERT_TRUE(r.errors.empty());
+  ASSERT_EQ(r.records.size(), 4u);
+  EXPECT_EQ(r.records[0].fields, (std::vector<std::string>{"room", "persons"}));
+  EXPECT_EQ(r.records[1].fields, (std::vector<std::string>{"Office, 2nd floor", "12"}));
+  EXPECT_EQ(r.records[2].fields, (std::vector<std::string>{"He said \"hi\"", "3"}));
+  EXPECT_EQ(r.records[3].fields, (std::vector<std::string>{"two\nlines", "4"}));
+  // A record is numbered by the line it starts on, line breaks inside quotes counted.
+  EXPECT_EQ(r.records[3].line, 4u);
+}
+
+TEST(Csv, EmptyFieldsBlankLinesAndAMissingLastLineEnd) {
+  auto r = ParseCsv("\xEF\xBB\xBF" "a,,c\n\n,\nx");
+  ASSERT_TRUE(r.errors.empty());
+  ASSERT_EQ(r.records.size(), 3u);
+  EXPECT_EQ(r.records[0].fields, (std::vector<std::string>{"a", "", "c"}));
+  EXPECT_EQ(r.records[1].fields, (std::vector<std::string>{"", ""}));
+  EXPECT_EQ(r.records[1].line, 3u);
+  EXPECT_EQ(r.records[2].fields, (std::vector<std::string>{"x"}));
+}
+
+TEST(Csv, BrokenQuotesAreReportedWithTheirLineAndReadingGoesOn) {
+  auto r = ParseCsv("a,b\n\"x\"y,2\n3,4\n\"open,5\n6,7\n");
+  ASSERT_EQ(r.errors.size(), 2u);
+  EXPECT_EQ(r.errors[0].first, 2u);
+  EXPECT_EQ(r.errors[0].second, "text follows a closing quote");
+  EXPECT_EQ(r.errors[1].first, 4u);
+  EXPECT_EQ(r.errors[1].second, "a quoted field is not closed");
+  ASSERT_EQ(r.records.size(), 2u);
+  EXPECT_EQ(r.records[1].fields, (std::vector<std::string>{"3", "4"}));
+}
+
+TEST(Csv, WrittenFieldsReadBack) {
+  std::vector<std::string> fields = {"plain", "with, comma", "with \"quote\"", "two\nlines", " padded ", ""};
+  auto r = ParseCsv(CsvLine(fields));
+  ASSERT_EQ(r.records.size(), 1u);
+  EXPECT_EQ(r.records[0].fields, fields);
+  EXPECT_EQ(CsvField("AV-500 x 1unit , \"High\""), "\"AV-500 x 1unit , \"\"High\"\"\"");
+}
+
+TEST(Json, NestedContainersEscapesAndNumbers) {
+  JsonWriter j;
+  j.BeginObject();
+  j.String("text", "a\"b\\c\n\x01°");
+  j.Number("tenth", 0.1);
+  j.Number("negativeZero", -0.0);
+  j.Number("nan", std::numeric_limits<double>::quiet_NaN());
+  j.Integer("int", -32768);
+  j.BeginArray("empty");
+  j.EndArray();
+  j.BeginArray("list");
+  j.NumberItem(1e21);
+  j.StringItem("x");
+  j.EndArray();
+  j.Null("none");
+  j.EndObject();
+  EXPECT_EQ(j.Text(),
+            "{\n"
+            "  \"text\": \"a\\\"b\\\\c\\n\\u0001°\",\n"
+            "  \"tenth\": 0.1,\n"
+            "  \"negativeZero\": 0,\n"
+            "  \"nan\": null,\n"
+            "  \"int\": -32768,\n"
+            "  \"empty\": [],\n"
+            "  \"list\": [\n"
+            "    1e+21,\n"
+            "    \"x\"\n"
+            "  ],\n"
+            "  \"none\": null\n"
+            "}\n");
+}
+
+TEST(Json, NumbersReadBackExactly) {
+  for (double v : {24.3, -3.4, 1.0 / 3, 134.1723028, 1e-300})
+    EXPECT_EQ(ParseInvariant(JsonNumber(v)), v) << JsonNumber(v);
+}
+
+const std::vector<OptionSpec> kSpecs = {{"room-temp"}, {"json", false}};
+
+TEST(Arguments, ValuesFlagsAndPositionals) {
+  auto a = ParseArguments({"rooms.csv", "--room-temp", "-5", "--json", "--", "--odd"}, kSpecs);
+  EXPECT_EQ(a.Value("room-temp"), "-5");
+  EXPECT_TRUE(a.Flag("json"));
+  EXPECT_EQ(a.positional, (std::vector<std::string>{"rooms.csv", "--odd"}));
+  EXPECT_EQ(ParseArguments({"--room-temp=-7.5"}, kSpecs).Value("room-temp"), "-7.5");
+}
+
+TEST(Arguments, RefusalsAreUsageErrors) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--roomtemp", "5"}, "unknown option --roomtemp (see --help)"},
+      {{"--room-temp"}, "option --room-temp needs a value"},
+      {{"--json=1"}, "option --json takes no value"},
+      {{"--room-temp", "1", "--room-temp=2"}, "option --room-temp is given twice"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseArguments(c.args, kSpecs);
+      ADD_FAILURE() << c.message;
+    } catch (const CliError& e) {
+      EXPECT_EQ(e.status(), kExitUsage);
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+}
+
+TEST(OptionValues, NumbersUseThePointAndStayInTheirRange) {
+  const ValueRange airflow{1, 500, "m3/h", true};
+  EXPECT_EQ(CheckedNumber("--x", " 20 ", airflow), 20);
+  const struct {
+    std::string text;
+    std::string message;
+  } refused[] = {
+      {"0", "--x: 0 is out of range; allowed 1 to 500 m3/h"},
+      {"501", "--x: 501 is out of range; allowed 1 to 500 m3/h"},
+      {"20.5", "--x: 20.5 must be a whole number from 1 to 500 m3/h"},
+      {"20,5", "--x: \"20,5\" is not a number (use \".\" as decimal separator)"},
+      {"", "--x: \"\" is not a number (use \".\" as decimal separator)"},
+  };
+  for (const auto& c : refused) {
+    try {
+      CheckedNumber("--x", c.text, airflow);
+      ADD_FAILURE() << c.text;
+    } catch (const CliError& e) {
+      EXPECT_EQ(std::string(e.what()), c.message);
+    }
+  }
+  UnitSettings u = ParseUnits("1,2,1,2");
+  EXPECT_EQ(u.Temperature, 1);
+  EXPECT_EQ(u.Pressure, 2);
+  EXPECT_EQ(u.Airflow, 1);
+  EXPECT_EQ(u.Enthalpy, 2);
+  EXPECT_THROW(ParseUnits("2,0,0,0"), CliError);
+  EXPECT_THROW(ParseUnits("0,0,0"), CliError);
+}
+
+}  // namespace
+}  // namespace vs::cli
