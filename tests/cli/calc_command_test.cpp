@@ -1,0 +1,142 @@
+// The calc command end to end on the shipped catalogue and price list: its
+// JSON against the economic engine called directly, figures checked by
+// hand, and refusals of out-of-range values.
+#include <gtest/gtest.h>
+
+#include "cli/cli_error.h"
+#include "cli/json_writer.h"
+#include "cli_test_support.h"
+#include "core/numbers.h"
+#include "economics/calculation.h"
+#include "economics/payback.h"
+
+namespace vs::cli::test {
+namespace {
+
+std::string Member(const std::string& name, const std::string& jsonValue) {
+  return JsonQuote(name) + ": " + jsonValue;
+}
+
+// The engine run as the calculation screen runs it for the same inputs.
+CalculationState Direct(const UnitSettings& units, const std::string& model, const std::string& fanSpeed,
+                        std::int16_t count, double pressure, SeasonFields heating, SeasonFields cooling) {
+  CliData data = ShippedData(true);
+  CalculationState st;
+  st.CalcModel = model;
+  st.CalcFanSpeed = fanSpeed;
+  st.CalcUnits = count;
+  CalculationInputs in;
+  in.StaticPressure = pressure;
+  in.Heating = heating;
+  in.Cooling = cooling;
+  Calculate(st, in, data.catalogue, data.prices, units,
+            PowerSupplyTexts{data.supplies[0].Voltage, data.supplies[0].Frequency});
+  FindPayBackYear(st);
+  return st;
+}
+
+SeasonFields Season(double in, double out, double inRh, double outRh, double h, double d, double m, double cost,
+                    double cop) {
+  SeasonFields s;
+  s.In_Temp = in;
+  s.Out_Temp = out;
+  s.In_RH = inRh;
+  s.Out_RH = outRh;
+  s.Hour_Day = h;
+  s.Day_Month = d;
+  s.Month_Year = m;
+  s.Energy_Cost = cost;
+  s.Cop = cop;
+  return s;
+}
+
+TEST(CalcCommand, JsonEqualsTheEngineCalledDirectly) {
+  CliOutcome o = RunCommand({"calc", "--json", "--model", "AV-500", "--fan-speed", "High", "--unit-count", "2",
+                             "--static-pressure", "120", "--heating-outdoor-temp", "-8", "--heating-cop", "3.2",
+                             "--cooling-hours", "12", "--cooling-energy-cost", "0.25", "--cooling-outdoor-rh", "65"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  CalculationState st = Direct(UnitSettings{}, "AV-500", "High", 2, 120, Season(20, -8, 50, 80, 10, 25, 4, 3, 3.2),
+                               Season(26, 35, 50, 65, 12, 25, 4, 0.25, 2));
+  const struct {
+    const char* name;
+    double value;
+  } numbers[] = {
+      {"CalcAirVolume", st.CalcAirVolume},
+      {"CalcStaticPressure", st.CalcStaticPressure},
+      {"SupplyTemp", st.HeatingResult.SupplyTemp},
+      {"SupplyRH", st.HeatingResult.SupplyRH},
+      {"SensibleSupplyEnthalpy", st.HeatingResult.SensibleSupplyEnthalpy},
+      {"RecoveredLoad", st.HeatingResult.RecoveredLoad},
+      {"TempEfficiency", st.HeatingResult.TempEfficiency},
+      {"PriceAerivo", st.PriceAerivo.ToDouble()},
+      {"PriceConventional", st.PriceConventional.ToDouble()},
+      {"AnnualCostAerivo", st.AnnualCostAerivo.ToDouble()},
+      {"AnnualCostSensible", st.AnnualCostSensible.ToDouble()},
+      {"AnnualCostConventional", st.AnnualCostConventional.ToDouble()},
+  };
+  for (const auto& n : numbers)
+    EXPECT_NE(o.out.find(Member(n.name, JsonNumber(n.value))), std::string::npos) << n.name << " " << n.value;
+  // The cooling season, which follows the heating one in the output.
+  const std::string cooling = o.out.substr(o.out.find("\"CoolingResult\""));
+  EXPECT_NE(cooling.find(Member("SupplyEnthalpy", JsonNumber(st.CoolingResult.SupplyEnthalpy))), std::string::npos);
+  EXPECT_NE(cooling.find(Member("OperatingHours", JsonNumber(st.CoolingResult.OperatingHours))), std::string::npos);
+  EXPECT_NE(o.out.find(Member("PayBackYear", std::to_string(st.PayBackYear))), std::string::npos);
+}
+
+TEST(CalcCommand, FiguresCheckedByHand) {
+  CliOutcome o = RunCommand({"calc", "--json", "--model", "AV-500", "--fan-speed", "High", "--unit-count", "2"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  CalculationState st = Direct(UnitSettings{}, "AV-500", "High", 2, 100, Season(20, -5, 50, 80, 10, 25, 4, 3, 2),
+                               Season(26, 35, 50, 70, 10, 25, 4, 3, 2));
+  // Price list: AV-500 at 3400 (Aerivo), 2380 (sensible), 1180 (conventional) per unit.
+  EXPECT_NE(o.out.find("\"PriceAerivo\": 6800"), std::string::npos);
+  EXPECT_NE(o.out.find("\"aerivo\": \"6,800.00\""), std::string::npos);
+  EXPECT_NE(o.out.find("\"conventional\": \"2,360.00\""), std::string::npos);
+  // 10 h × 25 days × 4 months.
+  EXPECT_NE(o.out.find("\"OperatingHours\": 1000"), std::string::npos);
+  // Heating: -5 °C outdoors, 20 °C indoors: supply at -5 + 25 K × efficiency.
+  EXPECT_EQ(st.HeatingResult.SupplyTemp, RoundTenth(-5 + 25 * st.HeatingResult.TempEfficiency / 100));
+  EXPECT_NE(o.out.find("\"supplyTemp\": \"" + PlainText(st.HeatingResult.SupplyTemp) + "\""), std::string::npos);
+  // Money saved in winter: 3 per kWh × recovered kW / COP 2 × 1000 h.
+  const double saved = RoundWhole(3 * st.HeatingResult.RecoveredLoad / 2 * 1000);
+  EXPECT_NE(o.out.find("\"heating\": " + JsonNumber(saved)), std::string::npos) << saved;
+  // Aerivo dearer by 4440 but cheaper to run by far more than that a year: pay-back in year 1.
+  EXPECT_NE(o.out.find("\"PayBackYear\": 1"), std::string::npos);
+  EXPECT_NE(o.out.find("\"message\": \"\""), std::string::npos);
+  // The graph starts at the prices and runs one year past pay-back.
+  EXPECT_NE(o.out.find("\"aerivo\": [\n        6800,"), std::string::npos) << o.out;
+}
+
+TEST(CalcCommand, ModelWithoutFanSpeedsTakesTheTypedAirVolume) {
+  CliOutcome o = RunCommand({"calc", "--json", "--model", "AV-FLEX", "--air-volume", "250"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  EXPECT_NE(o.out.find("\"CalcAirVolume\": 250"), std::string::npos);
+  EXPECT_NE(o.out.find("\"CalcFanSpeed\": \"\""), std::string::npos);
+  EXPECT_NE(o.out.find("\"airVolume\": \"250\""), std::string::npos);
+}
+
+TEST(CalcCommand, OutOfRangeValuesAreRefusedNamingOptionAndRange) {
+  const struct {
+    std::vector<std::string> args;
+    std::string message;
+  } cases[] = {
+      {{"--heating-cop", "1.4"}, "--heating-cop: 1.4 is out of range; allowed 1.5 to 5"},
+      {{"--cooling-hours", "25"}, "--cooling-hours: 25 is out of range; allowed 0 to 24 h"},
+      {{"--heating-energy-cost", "0"}, "--heating-energy-cost: 0 is out of range; allowed 0.01 to 1000 per kWh"},
+      {{"--units", "0,1,0,0", "--static-pressure", "41"}, "--static-pressure: 41 is out of range; allowed 0 to 40 mmH2O"},
+      {{"--model", "AV-500", "--fan-speed", "Turbo"}, "--fan-speed: \"Turbo\" is not a fan speed of AV-500"},
+      {{"--model", "AV-500", "--air-volume", "300"}, "--air-volume: the model AV-500 has fan-speed curves"},
+      {{"--unit-count", "0"}, "--unit-count: 0 is out of range; allowed 1 to "},
+      {{"--bonus", "1.5"}, "--bonus: 1.5 must be a whole number from 0 to 99999999"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"calc"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    CliOutcome o = RunCommand(args);
+    EXPECT_EQ(o.status, kExitUsage) << c.message;
+    EXPECT_EQ(o.err.rfind("ventsizer-cli: " + c.message, 0), 0u) << o.err;
+  }
+}
+
+}  // namespace
+}  // namespace vs::cli::test

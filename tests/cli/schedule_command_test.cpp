@@ -1,0 +1,103 @@
+// The schedule command end to end: quoted room names, defaults for omitted
+// columns, a bad row reported with its line while the others are scheduled,
+// and the output file written whole.
+#include <gtest/gtest.h>
+
+#include "cli/cli_error.h"
+#include "cli/csv.h"
+#include "cli/schedule_command.h"
+#include "cli_test_support.h"
+#include "support/temp_dir.h"
+
+namespace vs::cli::test {
+namespace {
+
+const char* kRooms =
+    "Room,Persons,Airflow_per_person,Total air,outdoor_temp,power_supply\n"
+    "\"Office, 2nd floor\",12,30,,33,\n"
+    "Meeting \"A\",0,25,,,\n"  // persons out of range
+    "Lobby,,,800,,220V 50Hz\n"
+    "\"Store\nroom\",,,,-5,\n"
+    "Hall,abc,20,,,\n"  // not a number
+    "Tiny,1,1,,,\n";    // 1 m3/h: only the small-airflow rule lists a model
+
+// The value of `column` in schedule line `row` (0 = header).
+std::string Cell(const std::string& csv, std::size_t row, const std::string& column) {
+  auto parsed = ParseCsv(csv);
+  const auto& header = parsed.records.at(0).fields;
+  auto c = static_cast<std::size_t>(std::find(header.begin(), header.end(), column) - header.begin());
+  return parsed.records.at(row).fields.at(c);
+}
+
+std::string SelectJsonText(std::vector<std::string> args, const std::string& name) {
+  args.insert(args.begin(), {"select", "--json"});
+  CliOutcome o = RunCommand(args);
+  EXPECT_EQ(o.status, 0) << o.err;
+  auto key = "\"" + name + "\": \"";
+  auto p = o.out.find(key) + key.size();
+  return o.out.substr(p, o.out.find('"', p) - p);
+}
+
+TEST(ScheduleCommand, BadRowsAreReportedAndTheOthersScheduled) {
+  vs::test::TempDir dir;
+  dir.Write("rooms.csv", kRooms);
+  CliOutcome o = RunCommand({"schedule", dir.File("rooms.csv")});
+  EXPECT_EQ(o.status, kExitRowFailed);
+
+  auto parsed = ParseCsv(o.out);
+  ASSERT_TRUE(parsed.errors.empty());
+  ASSERT_EQ(parsed.records.size(), 5u);  // header and the four good rooms
+  EXPECT_EQ(parsed.records[0].fields, ScheduleOutputColumns());
+  EXPECT_EQ(Cell(o.out, 1, "room"), "Office, 2nd floor");
+  EXPECT_EQ(Cell(o.out, 1, "line"), "2");
+  EXPECT_EQ(Cell(o.out, 1, "total_air"), "360");
+  EXPECT_EQ(Cell(o.out, 2, "room"), "Lobby");
+  EXPECT_EQ(Cell(o.out, 2, "total_air"), "800");
+  EXPECT_EQ(Cell(o.out, 3, "room"), "Store\nroom");
+  EXPECT_EQ(Cell(o.out, 3, "total_air"), "400");  // 20 persons × 20 m3/h by default
+  EXPECT_EQ(Cell(o.out, 4, "room"), "Tiny");
+  EXPECT_EQ(Cell(o.out, 4, "model"), SelectJsonText({"--persons", "1", "--airflow-per-person", "1"}, "model"));
+
+  EXPECT_NE(o.err.find("line 3: persons: 0 is out of range; allowed 1 to 32767 persons (row skipped)"),
+            std::string::npos)
+      << o.err;
+  EXPECT_NE(o.err.find("line 7: persons: \"abc\" is not a number"), std::string::npos) << o.err;
+  EXPECT_EQ(o.err.find("line 8"), std::string::npos) << o.err;
+
+  // Each room's figures are those of select for the same inputs.
+  const std::vector<std::string> office = {"--persons", "12", "--airflow-per-person", "30", "--outdoor-temp", "33"};
+  EXPECT_EQ(Cell(o.out, 1, "model"), SelectJsonText(office, "model"));
+  EXPECT_EQ(Cell(o.out, 1, "fan_speed"), SelectJsonText(office, "fanSpeed"));
+  EXPECT_EQ(Cell(o.out, 1, "supply_temp"), SelectJsonText(office, "aerivo.dryBulb"));
+  EXPECT_EQ(Cell(o.out, 1, "outdoor_air_load_kw"), SelectJsonText(office, "aerivo.outdoorLoadKW"));
+  EXPECT_EQ(Cell(o.out, 2, "real_air_volume"), SelectJsonText({"--total-air", "800"}, "aerivo.realAirVolume"));
+  EXPECT_EQ(Cell(o.out, 3, "temp_efficiency"),
+            SelectJsonText({"--outdoor-temp", "-5"}, "efficiency.heatExchange"));
+}
+
+TEST(ScheduleCommand, WritesTheOutputFileWholeOrNotAtAll) {
+  vs::test::TempDir dir;
+  dir.Write("rooms.csv", "room,total_air\nA,300\n");
+  dir.Write("schedule.csv", "old");
+  CliOutcome o = RunCommand({"schedule", dir.File("rooms.csv"), "--out", dir.File("schedule.csv")});
+  EXPECT_EQ(o.status, 0) << o.err;
+  EXPECT_TRUE(o.out.empty());
+  EXPECT_EQ(Cell(dir.Read("schedule.csv"), 1, "room"), "A");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // no temporary left
+
+  o = RunCommand({"schedule", dir.File("rooms.csv"), "--out", dir.File("missing/schedule.csv")});
+  EXPECT_EQ(o.status, kExitOutput);
+  EXPECT_NE(o.err.find("cannot create"), std::string::npos) << o.err;
+}
+
+TEST(ScheduleCommand, AnUnknownColumnRefusesTheFile) {
+  vs::test::TempDir dir;
+  dir.Write("rooms.csv", "room,persns\nA,3\n");
+  CliOutcome o = RunCommand({"schedule", dir.File("rooms.csv")});
+  EXPECT_EQ(o.status, kExitUsage);
+  EXPECT_NE(o.err.find("line 1: unknown column \"persns\""), std::string::npos) << o.err;
+  EXPECT_TRUE(o.out.empty());
+}
+
+}  // namespace
+}  // namespace vs::cli::test
