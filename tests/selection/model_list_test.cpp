@@ -20,7 +20,7 @@ class ModelListTest : public ::testing::Test {
     point.supplyPressure = pressure;
     return BuildModelList(env.Context(), point);
   }
-  void Add(const RowSpec& row) { env.catalogue.push_back(MakeRow(row)); }
+  void Add(const RowDef& row) { env.catalogue.push_back(MakeRow(row)); }
   SelectionEnv env;
   OperatingPoint point;
 };

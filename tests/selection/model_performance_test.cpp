@@ -13,7 +13,7 @@ namespace {
 
 struct AirVolumeCase {
   const char* name;
-  RowSpec row;
+  RowDef row;
   OperatingPoint point;
   std::int16_t pressureUnit;
   std::int16_t airflowUnit;
@@ -25,7 +25,7 @@ struct AirVolumeCase {
 
 TEST(RealAirVolume, Table) {
   // c1 = 1 and c0 = 0 make the curve return the pressure it saw, in Pa.
-  const RowSpec identity{.c0 = 0, .c1 = 1};
+  const RowDef identity{.c0 = 0, .c1 = 1};
   const AirVolumeCase cases[] = {
       {"curve beyond its end gives 0", {.c0 = 300, .c1 = -1}, {"500", "400", 0, "0"}, 0, 0, AirSide::Supply, true,
        false, 0},

@@ -13,7 +13,7 @@
 
 namespace vs::test {
 
-struct RowSpec {
+struct RowDef {
   std::string name = "QV-100T2";
   std::string fanCode = "1";    // "" for a row without fan speed
   double c0 = 300;              // air volume at 0 Pa, m3/h
@@ -25,7 +25,7 @@ struct RowSpec {
   std::string frequency = "50";
 };
 
-inline ModelRecord MakeRow(const RowSpec& s) {
+inline ModelRecord MakeRow(const RowDef& s) {
   ModelRecord r;
   r.Candidate = true;
   r.ModelName = s.name;
