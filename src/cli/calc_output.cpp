@@ -267,6 +267,8 @@ std::string CalcReport(const CliData& data, const CalcRequest& rq, const CalcRun
   if (rq.bonus) out += "Bonus: " + run.bonusText + " " + sym + "\n";
   if (run.cannotPayBack)
     out += "Pay-back year: " + pb.message + "\n";
+  else if (st.PayBackYear == 0)
+    out += "Pay-back year: not searched (an annual cost is 0)\n";
   else
     out += "Pay-back year: " + std::to_string(st.PayBackYear) + "\n";
   return out;

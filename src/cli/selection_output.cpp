@@ -150,7 +150,10 @@ std::string SelectionReport(const SelectionRequest& rq, const PowerSupplyList& s
   std::string out;
   out += "Power supply: " + SupplyLabel(supplies, rq.powerSupply) + "   Total supply air: " +
          PlainText(RequestedTotalAir(rq)) + " " + q + "   Supply static pressure: " +
-         run.fields.point.supplyPressure + (run.results.supplyPressureApplies ? " " + PressureUnitText(u) : "") +
+         (run.results.supplyPressureApplies
+              ? run.fields.point.supplyPressure + " " + PressureUnitText(u)
+              : "N/A (the chosen model ignores it; " + PlainText(rq.supplyPressure) + " " + PressureUnitText(u) +
+                    " kept)") +
          "\n\n";
 
   out += "Selected Aerivo model & Fan Speed\n";

@@ -7,6 +7,11 @@
 #include "cli/json_writer.h"
 #include "cli/option_values.h"
 #include "core/numbers.h"
+#include "cli/calc_command.h"
+#include "cli/schedule_command.h"
+#include "cli/select_command.h"
+#include "cli_test_support.h"
+#include "selection/selection_state.h"
 
 namespace vs::cli {
 namespace {
@@ -152,3 +157,31 @@ TEST(OptionValues, NumbersUseThePointAndStayInTheirRange) {
 
 }  // namespace
 }  // namespace vs::cli
+
+// Every option a command accepts is documented in its --help.
+namespace vs::cli::test {
+namespace {
+
+TEST(Help, DocumentsEveryOption) {
+  const struct {
+    const char* command;
+    const std::vector<OptionSpec>& specs;
+  } commands[] = {{"select", SelectOptionSpecs()}, {"calc", CalcOptionSpecs()}, {"schedule", ScheduleOptionSpecs()}};
+  for (const auto& c : commands) {
+    CliOutcome o = RunCommand({c.command, "--help"}, false);
+    EXPECT_EQ(o.status, 0);
+    for (const auto& spec : c.specs)
+      EXPECT_NE(o.out.find("--" + spec.name), std::string::npos) << c.command << " --" << spec.name;
+  }
+  CliOutcome o = RunCommand({"select", "--help"}, false);
+  for (const auto& [name, text] : ResultFields(SelectionResults{})) {
+    (void)text;
+    EXPECT_NE(o.out.find(std::string(name)), std::string::npos) << name;
+  }
+  EXPECT_EQ(RunCommand({}, false).status, kExitUsage);
+  EXPECT_EQ(RunCommand({"--help"}, false).status, 0);
+  EXPECT_EQ(RunCommand({"frobnicate"}, false).status, kExitUsage);
+}
+
+}  // namespace
+}  // namespace vs::cli::test
