@@ -179,7 +179,7 @@ PriceFileResult SavePriceFile(const std::string& path, const PriceTable& table) 
     if (!rec)
       return {false, "The price list was not saved: the texts of " + EntryLabel(table, k) + " need " +
                          std::to_string(needed) + " bytes of a " + std::to_string(kPriceRecordSize) +
-                         "-byte record. Use a shorter currency symbol."};
+                         "-byte record." + (k == 0 ? " Use a shorter currency symbol." : "")};
     out += *rec;
   }
 
