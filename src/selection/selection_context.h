@@ -1,7 +1,6 @@
-// What the selection operations work on, passed explicitly: the catalogue and
-// its lists, the units in force, the user's decimal separator, the current
-// selection and the message service. Cheap to build (references only), so the
-// selection screen and the command-line tool each make one when they need it.
+// What the selection operations work on: the catalogue and its lists, the units,
+// the decimal separator, the current selection and the message service. Made of
+// references, so the selection screen and the command-line tool build one cheaply.
 #pragma once
 
 #include "core/catalogue.h"
