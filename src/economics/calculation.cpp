@@ -40,7 +40,8 @@ SeasonInput ReadSeason(const SeasonFields& f, const UnitSettings& units) {
   return s;
 }
 
-// The air volume q of one unit from the total of all units.
+// The air volume q of one unit from the total of all units; a count of 0
+// counts as one unit.
 double PerUnit(double total, std::int16_t count) { return count != 0 ? total / count : total; }
 
 // The found row's air volume per unit, or nothing when no row qualifies.

@@ -51,8 +51,10 @@ struct PowerSupplyTexts {
 // CalcFanSpeed for the power supply, and recomputes both seasons and the
 // annual costs. When no row qualifies, the air volume, efficiencies and
 // prices keep their previous values; so do the prices when the price list
-// has no entry for the model. A unit count of 0 takes the whole air volume
-// as that of one unit. The pay-back year is not touched (FindPayBackYear).
+// has no entry for the model. With a unit count of 0 (only from a file) the
+// efficiencies are taken at the fan curve's air volume, or at the whole typed
+// one, instead of dividing by 0. The pay-back year is not touched
+// (FindPayBackYear).
 void Calculate(CalculationState& state, CalculationInputs& inputs, const ProductCatalogue& catalogue,
                const PriceTable& prices, const UnitSettings& units, PowerSupplyTexts supply);
 
