@@ -183,6 +183,12 @@ TEST_F(CalculateTest, ZeroUnitsTakeTheWholeAirVolumeAsOneUnit) {
   EXPECT_DOUBLE_EQ(state.CalcAirVolume, 1000);
   EXPECT_DOUBLE_EQ(state.HeatingResult.TempEfficiency, 71);
   EXPECT_TRUE(state.PriceAerivo.IsZero());
+
+  state.CalcModel = "AV-250";  // with a fan curve: no air volume, efficiencies at the curve's
+  state.CalcFanSpeed = "High";
+  Run();
+  EXPECT_DOUBLE_EQ(state.CalcAirVolume, 0);
+  EXPECT_DOUBLE_EQ(state.HeatingResult.TempEfficiency, 74);
 }
 
 TEST_F(CalculateTest, ReadsDisplayUnitsAndWholeCounts) {
