@@ -21,7 +21,7 @@ std::optional<std::string> ParsedArgs::Value(std::string_view name) const {
   return it->second;
 }
 
-ParsedArgs ParseArguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs) {
+ParsedArgs ParseArguments(const std::vector<std::string>& args, const std::vector<OptionDef>& defs) {
   ParsedArgs out;
   bool optionsEnded = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -41,10 +41,10 @@ ParsedArgs ParseArguments(const std::vector<std::string>& args, const std::vecto
       inlineValue = name.substr(eq + 1);
       name.resize(eq);
     }
-    auto spec = std::find_if(specs.begin(), specs.end(), [&](const OptionSpec& s) { return s.name == name; });
-    if (spec == specs.end()) throw UsageError("unknown option --" + name + " (see --help)");
+    auto def = std::find_if(defs.begin(), defs.end(), [&](const OptionDef& s) { return s.name == name; });
+    if (def == defs.end()) throw UsageError("unknown option --" + name + " (see --help)");
     if (out.Has(name)) throw UsageError("option --" + name + " is given twice");
-    if (!spec->takesValue) {
+    if (!def->takesValue) {
       if (inlineValue) throw UsageError("option --" + name + " takes no value");
       out.flags.push_back(name);
       continue;

@@ -10,7 +10,7 @@
 
 namespace vs::cli {
 
-struct OptionSpec {
+struct OptionDef {
   std::string name;        // without the leading "--"
   bool takesValue = true;  // false: a flag
 };
@@ -28,6 +28,6 @@ struct ParsedArgs {
 // Splits `args` (without the program and command names). Throws a usage
 // CliError for an unknown option, a missing value, a value given to a flag
 // or an option given twice. A lone "--" ends the options.
-ParsedArgs ParseArguments(const std::vector<std::string>& args, const std::vector<OptionSpec>& specs);
+ParsedArgs ParseArguments(const std::vector<std::string>& args, const std::vector<OptionDef>& defs);
 
 }  // namespace vs::cli

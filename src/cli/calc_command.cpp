@@ -67,9 +67,9 @@ std::string Quoted(const std::vector<std::string>& items) {
 
 }  // namespace
 
-const std::vector<OptionSpec>& CalcOptionSpecs() {
-  static const std::vector<OptionSpec> specs = [] {
-    std::vector<OptionSpec> s = {{"data"}, {"json", false}, {"help", false}, {"units"}, {"power-supply"},
+const std::vector<OptionDef>& CalcOptionDefs() {
+  static const std::vector<OptionDef> defs = [] {
+    std::vector<OptionDef> s = {{"data"}, {"json", false}, {"help", false}, {"units"}, {"power-supply"},
                                  {"model"}, {"fan-speed"}, {"unit-count"}, {"static-pressure"}, {"air-volume"},
                                  {"bonus"}};
     for (const char* season : {"heating-", "cooling-"})
@@ -78,7 +78,7 @@ const std::vector<OptionSpec>& CalcOptionSpecs() {
         s.push_back({std::string(season) + f});
     return s;
   }();
-  return specs;
+  return defs;
 }
 
 std::vector<std::string> CalcModels(const CliData& data, const std::string& voltage, const std::string& frequency) {
@@ -210,7 +210,7 @@ CalcRun RunCalc(const CliData& data, const CalcRequest& rq) {
 }
 
 int RunCalcCommand(const std::vector<std::string>& argList, std::ostream& out, std::ostream& err) {
-  ParsedArgs args = ParseArguments(argList, CalcOptionSpecs());
+  ParsedArgs args = ParseArguments(argList, CalcOptionDefs());
   if (args.Flag("help")) {
     out << CalcHelp();
     return kExitOk;

@@ -16,7 +16,7 @@
 
 namespace vs::cli {
 
-const std::vector<OptionSpec>& CalcOptionSpecs();
+const std::vector<OptionDef>& CalcOptionDefs();
 
 // The inputs of the calculation screen in display units; defaults those of
 // its New.

@@ -132,10 +132,10 @@ std::vector<std::string> ScheduleLine(std::size_t line, const RoomRow& room, con
 
 }  // namespace
 
-const std::vector<OptionSpec>& ScheduleOptionSpecs() {
-  static const std::vector<OptionSpec> specs = {{"data"}, {"help", false}, {"units"}, {"out"}, {"fan-speeds"},
+const std::vector<OptionDef>& ScheduleOptionDefs() {
+  static const std::vector<OptionDef> defs = {{"data"}, {"help", false}, {"units"}, {"out"}, {"fan-speeds"},
                                                 {"models"}};
-  return specs;
+  return defs;
 }
 
 const std::vector<std::string>& ScheduleInputColumns() {
@@ -183,7 +183,7 @@ ScheduleResult Schedule(const CliData& data, SelectionSetup& setup, const UnitSe
 }
 
 int RunScheduleCommand(const std::vector<std::string>& argList, std::ostream& out, std::ostream& err) {
-  ParsedArgs args = ParseArguments(argList, ScheduleOptionSpecs());
+  ParsedArgs args = ParseArguments(argList, ScheduleOptionDefs());
   if (args.Flag("help")) {
     out << ScheduleHelp();
     return kExitOk;

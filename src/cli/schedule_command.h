@@ -14,7 +14,7 @@
 
 namespace vs::cli {
 
-const std::vector<OptionSpec>& ScheduleOptionSpecs();
+const std::vector<OptionDef>& ScheduleOptionDefs();
 
 // The room columns a ROOMS.csv header may name (any order, case and "_",
 // "-" or blanks between words do not matter).

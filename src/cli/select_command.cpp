@@ -10,15 +10,15 @@
 
 namespace vs::cli {
 
-const std::vector<OptionSpec>& SelectOptionSpecs() {
-  static const std::vector<OptionSpec> specs = {
+const std::vector<OptionDef>& SelectOptionDefs() {
+  static const std::vector<OptionDef> defs = {
       {"data"}, {"json", false}, {"help", false}, {"units"}, {"power-supply"}, {"heaters"},
       {"airflow-per-person"}, {"persons"}, {"total-air"}, {"supply-pressure"}, {"extract-pressure"},
       {"outdoor-temp"}, {"outdoor-rh"}, {"room-temp"}, {"room-rh"}, {"pre-heater-power"},
       {"pre-heater-temp"}, {"after-heater-power"}, {"after-heater-temp"}, {"fan-speeds"}, {"models"},
       {"entry"},
   };
-  return specs;
+  return defs;
 }
 
 FanSpeedChecks ParseFanSpeeds(const std::string& text, const std::string& option) {
@@ -100,7 +100,7 @@ SelectCommandInput ParseSelectOptions(const ParsedArgs& args, const CliData& dat
 }
 
 int RunSelectCommand(const std::vector<std::string>& argList, std::ostream& out, std::ostream& err) {
-  ParsedArgs args = ParseArguments(argList, SelectOptionSpecs());
+  ParsedArgs args = ParseArguments(argList, SelectOptionDefs());
   if (args.Flag("help")) {
     out << SelectHelp();
     return kExitOk;

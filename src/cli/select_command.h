@@ -13,7 +13,7 @@
 namespace vs::cli {
 
 // The options "select" accepts (shared ones included).
-const std::vector<OptionSpec>& SelectOptionSpecs();
+const std::vector<OptionDef>& SelectOptionDefs();
 
 // What the options ask for, checked against the screen's ranges; inputs left
 // out take the defaults of the screen's New. Usage errors throw.

@@ -94,14 +94,14 @@ TEST(Json, NumbersReadBackExactly) {
     EXPECT_EQ(ParseInvariant(JsonNumber(v)), v) << JsonNumber(v);
 }
 
-const std::vector<OptionSpec> kSpecs = {{"room-temp"}, {"json", false}};
+const std::vector<OptionDef> kDefs = {{"room-temp"}, {"json", false}};
 
 TEST(Arguments, ValuesFlagsAndPositionals) {
-  auto a = ParseArguments({"rooms.csv", "--room-temp", "-5", "--json", "--", "--odd"}, kSpecs);
+  auto a = ParseArguments({"rooms.csv", "--room-temp", "-5", "--json", "--", "--odd"}, kDefs);
   EXPECT_EQ(a.Value("room-temp"), "-5");
   EXPECT_TRUE(a.Flag("json"));
   EXPECT_EQ(a.positional, (std::vector<std::string>{"rooms.csv", "--odd"}));
-  EXPECT_EQ(ParseArguments({"--room-temp=-7.5"}, kSpecs).Value("room-temp"), "-7.5");
+  EXPECT_EQ(ParseArguments({"--room-temp=-7.5"}, kDefs).Value("room-temp"), "-7.5");
 }
 
 TEST(Arguments, RefusalsAreUsageErrors) {
@@ -116,7 +116,7 @@ TEST(Arguments, RefusalsAreUsageErrors) {
   };
   for (const auto& c : cases) {
     try {
-      ParseArguments(c.args, kSpecs);
+      ParseArguments(c.args, kDefs);
       ADD_FAILURE() << c.message;
     } catch (const CliError& e) {
       EXPECT_EQ(e.status(), kExitUsage);
@@ -165,13 +165,13 @@ namespace {
 TEST(Help, DocumentsEveryOption) {
   const struct {
     const char* command;
-    const std::vector<OptionSpec>& specs;
-  } commands[] = {{"select", SelectOptionSpecs()}, {"calc", CalcOptionSpecs()}, {"schedule", ScheduleOptionSpecs()}};
+    const std::vector<OptionDef>& defs;
+  } commands[] = {{"select", SelectOptionDefs()}, {"calc", CalcOptionDefs()}, {"schedule", ScheduleOptionDefs()}};
   for (const auto& c : commands) {
     CliOutcome o = RunCommand({c.command, "--help"}, false);
     EXPECT_EQ(o.status, 0);
-    for (const auto& spec : c.specs)
-      EXPECT_NE(o.out.find("--" + spec.name), std::string::npos) << c.command << " --" << spec.name;
+    for (const auto& def : c.defs)
+      EXPECT_NE(o.out.find("--" + def.name), std::string::npos) << c.command << " --" << def.name;
   }
   CliOutcome o = RunCommand({"select", "--help"}, false);
   for (const auto& [name, text] : ResultFields(SelectionResults{})) {
