@@ -8,7 +8,10 @@
 
 #include "core/catalogue.h"
 #include "core/units.h"
+#include "economics/calculation_state.h"
+#include "economics/price_list.h"
 #include "lang/phrase_list.h"
+#include "selection/selection_state.h"
 
 namespace vs {
 
@@ -28,6 +31,9 @@ struct AppState {
   ModelList Models;
   PowerSupplyList Supplies;
   UnitSettings Units;
+  PriceTable Prices;          // entry 0 the settings, then one entry per model
+  SelectionState Selection;
+  CalculationState Calculation;
 
   // Path of a data file in the program's folder.
   std::string DataPath(const std::string& name) const { return AppFolder + name; }

@@ -3,6 +3,7 @@
 #include "app/settings_keys.h"
 #include "app/settings_operations.h"
 #include "core/prompt.h"
+#include "economics/price_list.h"
 #include "lang/phrase_list.h"
 
 namespace vs {
@@ -28,6 +29,10 @@ bool StartUp(AppState& state, const std::string& programFolder, std::string_view
   if (!LoadCatalogue(state.DataPath("Model.pra"), state.Catalogue, state.Supplies, prompt))
     return false;
   state.Models = BuildModelNameList(state.Catalogue);
+  state.Prices = SizePriceTable(state.Models);
+  // A missing price list is not an error; a damaged one keeps what loaded.
+  auto prices = LoadPriceFile(state.DataPath("Price.pra"), state.Prices);
+  if (!prices.ok) prompt.Tell(prices.message, PromptIcon::Exclamation);
   LoadUnitSettings(state.SettingsPath(), state.Units, state.DecimalSeparator);
   // The saturation coefficients are a constant table; nothing to fill.
   return true;

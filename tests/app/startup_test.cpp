@@ -64,10 +64,25 @@ TEST_F(StartUpFolder, LoadsCatalogueModelNamesPhrasesAndUnits) {
   EXPECT_FALSE(state.EventsEnabled);
 }
 
+TEST_F(StartUpFolder, PriceTableFollowsTheModelListAndLoadsThePriceFile) {
+  CopyShipped("Model.pra");
+  CopyShipped("Price.pra");
+  ASSERT_TRUE(StartUp(state, dir.path().string(), "0.1", prompt));
+  ASSERT_EQ(state.Prices.size(), state.Models.size());
+  EXPECT_EQ(state.Prices[0].ModelName, "");
+  EXPECT_FALSE(state.Prices[0].CurrencySymbol.empty());
+  for (std::size_t k = 1; k < state.Prices.size(); ++k) {
+    EXPECT_EQ(state.Prices[k].ModelName, state.Models[k].Name);
+    EXPECT_GT(state.Prices[k].AerivoPrice, 0) << state.Models[k].Name;
+  }
+}
+
 TEST_F(StartUpFolder, MissingPhraseListAndSettingsAreNotErrors) {
   CopyShipped("Model.pra");
   ASSERT_TRUE(StartUp(state, dir.path().string(), "0.1", prompt));
   EXPECT_TRUE(state.Phrases.empty());
+  EXPECT_EQ(state.Prices.size(), state.Models.size());  // no price file: all zero
+  EXPECT_EQ(state.Prices.back().AerivoPrice, 0);
   EXPECT_EQ(state.Units.Temperature, 0);
   EXPECT_EQ(state.Units.Enthalpy, 0);
   EXPECT_TRUE(prompt.shown.empty());
