@@ -1,11 +1,10 @@
 // One selection as ventsizer-cli runs it (see selection_run.h).
 #include "cli/selection_run.h"
 
-#include <algorithm>
-
 #include "cli/cli_error.h"
 #include "core/numbers.h"
-#include "selection/model_performance.h"
+#include "selection/heater_bounds.h"
+#include "selection/selection_defaults.h"
 
 namespace vs::cli {
 
@@ -13,30 +12,32 @@ namespace {
 
 constexpr char kSep = '.';  // ventsizer-cli reads and writes numbers with "."
 
-// Internal default -> display value, as the unit switch of the screen converts it.
-double TemperatureDefault(const UnitSettings& u, double celsius) {
-  return static_cast<double>(ToIntegerHalfEven(TemperatureToDisplay(u, celsius) * 10)) / 10;
-}
-double PressureDefault(const UnitSettings& u, double pascal) {
-  double d = PressureToDisplay(u, pascal);
-  if (u.Pressure == 2) return static_cast<double>(ToIntegerHalfEven(d * 100)) / 100;
-  return static_cast<double>(ToIntegerHalfEven(d));
-}
-double AirflowDefault(const UnitSettings& u, double m3h) { return Fix(AirflowToDisplay(u, m3h)); }
-
 }  // namespace
 
 SelectionRequest DefaultSelectionRequest(const UnitSettings& units) {
+  const SelectionDefaults d = NewSelectionDefaults(units);
   SelectionRequest r;
   r.units = units;
-  r.airflowPerPerson = AirflowDefault(units, 20);
-  r.totalAir = AirflowDefault(units, 400);
-  r.supplyPressure = PressureDefault(units, 100);
-  r.extractPressure = PressureDefault(units, 150);
-  r.roomTemp = TemperatureDefault(units, 24);
-  r.outdoorTemp = TemperatureDefault(units, 30);
+  r.powerSupply = d.PowerSupplyPosition;
+  r.perPerson = d.Option1 == 0;
+  r.airflowPerPerson = d.Airflow_per_person;
+  r.persons = d.Number_of_persons;
+  r.totalAir = d.Total_supply_air;
+  r.supplyPressure = d.Supply_pressure;
+  r.extractPressure = d.Extract_pressure;
+  r.roomTemp = d.Indoor_Temperature;
+  r.roomHumidity = d.Indoor_Relative_humidity;
+  r.outdoorTemp = d.Outdoor_Temperature;
+  r.outdoorHumidity = d.Outdoor_Relative_humidity;
+  r.heatersNecessary = d.optInletHeater == 0;
+  r.preHeaterMode = d.optPreHeater == 0 ? HeaterMode::Power : HeaterMode::Temperature;
+  r.preHeaterPower = d.Inlet_Heater;
+  r.afterHeaterMode = d.optAfterHeater == 0 ? HeaterMode::Power : HeaterMode::Temperature;
+  r.afterHeaterPower = d.After_Heater;
+  // New sets no outlet temperatures; these stand in until an option gives one.
   r.preHeaterTemp = r.outdoorTemp;
   r.afterHeaterTemp = r.roomTemp;
+  r.fanSpeeds = d.FanSpeeds;
   return r;
 }
 
@@ -118,48 +119,10 @@ SelectionRun RunSelection(SelectionSetup& setup, const SelectionRequest& rq) {
   return run;
 }
 
-HeaterBounds ComputeHeaterBounds(const SelectionRequest& rq, const SelectionRun& run) {
-  HeaterBounds b;
-  const UnitSettings& u = rq.units;
-  const double outdoorShown = RoundTenth(rq.outdoorTemp);
-  const double tOA = TemperatureToInternal(u, outdoorShown);
-  const double S = ExhaustSaturationLimit(run.state);
-  constexpr double kNoLimit = -9.9;
-  // Power that warms the real air volume Q (m3/h) by dt kelvins.
-  auto power = [](double Q, double dt) { return Fix(Q * 1.2 * 0.24 * dt / 860 * 1000); };
-
-  if (rq.heatersNecessary && !run.results.aerivo.realAirVolume.empty()) {
-    double Q = AirflowToInternal(u, ToNumber(run.results.aerivo.realAirVolume, kSep));
-    if (tOA < kNoLimit) b.preHeaterPowerLow = power(Q, kNoLimit - tOA);
-    if (S >= kNoLimit && S >= tOA) b.preHeaterPowerLow = power(Q, S - tOA);
-  }
-
-  // Rise of the pre-heater outlet temperature over the outdoor air. The two
-  // cases the screen leaves open (no limit while the outdoor air is above
-  // -9.9 °C, a limit below the outdoor temperature) need no pre-heating, as
-  // the power mode's 0 W says; their rise is 0.
-  double g = 0;
-  if (tOA < kNoLimit && S < kNoLimit)
-    g = kNoLimit - tOA;
-  else if (S >= kNoLimit && S >= tOA)
-    g = S - tOA;
-  if (u.Temperature == 0) {
-    b.preHeaterTempLow = Fix(10 * (outdoorShown + g)) / 10;
-    b.preHeaterTempHigh = 50;
-  } else {
-    b.preHeaterTempLow = Fix(10 * TemperatureToDisplay(u, tOA + g)) / 10;
-    b.preHeaterTempHigh = 122;
-  }
-
-  b.afterHeaterTempLow =
-      u.Temperature == 0 ? run.state.SupplyAir.t : RoundTenth(TemperatureToDisplay(u, run.state.SupplyAir.t));
-  b.afterHeaterTempHigh = 122;
-  return b;
-}
-
 void CheckHeaterBounds(const SelectionRequest& rq, const SelectionRun& run) {
   if (!rq.heatersNecessary) return;
-  const HeaterBounds b = ComputeHeaterBounds(rq, run);
+  const HeaterBounds b = ComputeHeaterBounds(rq.units, RoundTenth(rq.outdoorTemp), true,
+                                             run.results.aerivo.realAirVolume, kSep, run.state);
   const std::string t = TemperatureUnitText(rq.units);
   auto refuse = [](const std::string& option, double v, double low, double high, const std::string& unit) {
     throw UsageError(option + ": " + PlainText(v) + " is out of range; allowed " + PlainText(low) + " to " +

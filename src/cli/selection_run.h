@@ -14,19 +14,20 @@
 namespace vs::cli {
 
 // Every input of the selection screen, in the display units of `units`.
+// DefaultSelectionRequest fills in the screen's defaults.
 struct SelectionRequest {
   UnitSettings units;
   int powerSupply = 0;  // 0-based position in the power-supply list (entry 1 = 0)
   bool perPerson = true;  // room conditions: airflow per person × persons, else total supply air
-  double airflowPerPerson = 20;
-  double persons = 20;
-  double totalAir = 400;  // used when !perPerson
-  double supplyPressure = 100;
-  double extractPressure = 150;
-  double roomTemp = 24;
-  double roomHumidity = 50;
-  double outdoorTemp = 30;
-  double outdoorHumidity = 70;
+  double airflowPerPerson = 0;
+  double persons = 0;
+  double totalAir = 0;  // used when !perPerson
+  double supplyPressure = 0;
+  double extractPressure = 0;
+  double roomTemp = 0;
+  double roomHumidity = 0;
+  double outdoorTemp = 0;
+  double outdoorHumidity = 0;
   bool heatersNecessary = false;  // inlet heater "Necessary"
   HeaterMode preHeaterMode = HeaterMode::Power;
   double preHeaterPower = 0;  // W
@@ -34,13 +35,12 @@ struct SelectionRequest {
   HeaterMode afterHeaterMode = HeaterMode::Power;
   double afterHeaterPower = 0;
   double afterHeaterTemp = 0;
-  FanSpeedChecks fanSpeeds{1, 1, 1, 1};
+  FanSpeedChecks fanSpeeds{};
   int entry = 1;  // 1-based entry of the model list to choose
 };
 
-// The defaults of the selection screen's New, expressed in `units` the way
-// the unit switch converts them (temperatures to a tenth, pressures by the
-// pressure conversion, airflows cut to whole units).
+// The selection screen's New defaults (see selection/selection_defaults.h)
+// for `units`.
 SelectionRequest DefaultSelectionRequest(const UnitSettings& units);
 
 // The total supply air the request stands for, display airflow unit: the
@@ -72,17 +72,9 @@ SelectionSetup PrepareSelection(const CliData& data, const std::vector<std::stri
 // entry of the list (entry 1 of an empty list means no choice).
 SelectionRun RunSelection(SelectionSetup& setup, const SelectionRequest& request);
 
-// The pre-heater and after-heater bounds of the screen's range checks for
-// the run's results (display units for temperatures, W for powers).
-struct HeaterBounds {
-  double preHeaterPowerLow = 0, preHeaterPowerHigh = 32767;
-  double preHeaterTempLow = 0, preHeaterTempHigh = 50;
-  double afterHeaterTempLow = 0, afterHeaterTempHigh = 122;
-};
-HeaterBounds ComputeHeaterBounds(const SelectionRequest& request, const SelectionRun& run);
-
 // Refuses (usage error naming the option and its bounds) a heater value the
-// screen would not keep for these results. Only with heaters "Necessary".
+// screen would not keep for these results (ComputeHeaterBounds). Only with
+// heaters "Necessary".
 void CheckHeaterBounds(const SelectionRequest& request, const SelectionRun& run);
 
 }  // namespace vs::cli

@@ -91,11 +91,14 @@ double SelectedAirVolume(const SelectionContext& ctx, const OperatingPoint& poin
   return AirflowToInternal(ctx.units, v);
 }
 
+double HeatingWatts(double airVolumeM3h, double riseK) {
+  return airVolumeM3h * kAirDensity * kSpecificHeat * riseK / kKcalPerKWh * 1000;
+}
+
 double HeaterPower(const SelectionContext& ctx, const OperatingPoint& point, double reachedC, double startC) {
   const double rise = reachedC - startC;
   if (!(rise > 0)) return 0;
-  const double v = SelectedAirVolume(ctx, point);
-  return Fix(rise * v * kAirDensity * kSpecificHeat / kKcalPerKWh * 1000 + 0.5);
+  return Fix(HeatingWatts(SelectedAirVolume(ctx, point), rise) + 0.5);
 }
 
 double HeaterTemperatureRise(const SelectionContext& ctx, const OperatingPoint& point, double powerW) {

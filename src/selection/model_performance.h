@@ -74,6 +74,10 @@ std::optional<std::size_t> FindSelectedRecord(const ProductCatalogue& catalogue,
 // when no row matches.
 double SelectedAirVolume(const SelectionContext& ctx, const OperatingPoint& point);
 
+// Watts, unrounded, that warm `airVolumeM3h` of air by `riseK` kelvins (air
+// density 1.2 kg/m3, specific heat 0.24 kcal/(kg K), 860 kcal per kWh).
+double HeatingWatts(double airVolumeM3h, double riseK);
+
 // Whole watts that warm the selected air volume from `startC` to `reachedC`
 // (°C); 0 when it would not warm.
 double HeaterPower(const SelectionContext& ctx, const OperatingPoint& point, double reachedC, double startC);
