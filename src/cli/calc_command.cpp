@@ -9,19 +9,17 @@
 #include "cli/input_ranges.h"
 #include "cli/option_values.h"
 #include "core/numbers.h"
+#include "economics/calculation_defaults.h"
+#include "economics/calculation_texts.h"
 #include "economics/payback.h"
 #include "selection/model_performance.h"
+#include "selection/selection_defaults.h"
 
 namespace vs::cli {
 
 namespace {
 
 constexpr char kSep = '.';
-
-// Field defaults of the calculation screen, converted as its unit switch does.
-double TemperatureDefault(const UnitSettings& u, double celsius) {
-  return static_cast<double>(ToIntegerHalfEven(TemperatureToDisplay(u, celsius) * 10)) / 10;
-}
 
 bool RowMatchesSupply(const ModelRecord& r, const std::string& voltage, const std::string& frequency) {
   return (r.Frequency == frequency || r.Frequency == "*") && r.Voltage == LeadingNumber(voltage);
@@ -31,20 +29,6 @@ ValueRange CalcPressureRange(const UnitSettings& u) {
   ValueRange r = StaticPressureRange(u);
   r.whole = false;  // the spin gives tenths (thousandths in InH2O)
   return r;
-}
-
-SeasonFields SeasonDefaults(const UnitSettings& u, bool heating) {
-  SeasonFields s;
-  s.In_Temp = TemperatureDefault(u, heating ? 20 : 26);
-  s.Out_Temp = TemperatureDefault(u, heating ? -5 : 35);
-  s.In_RH = 50;
-  s.Out_RH = heating ? 80 : 70;
-  s.Hour_Day = 10;
-  s.Day_Month = 25;
-  s.Month_Year = 4;
-  s.Energy_Cost = 3;
-  s.Cop = 2;
-  return s;
 }
 
 void ReadSeasonOptions(const ParsedArgs& args, const std::string& prefix, const UnitSettings& u, SeasonFields& s) {
@@ -112,12 +96,14 @@ CalcRequest DefaultCalcRequest(const CliData& data, const UnitSettings& units, i
   if (!models.empty()) r.model = models.front();
   auto speeds = CalcFanSpeeds(data, v, f, r.model);
   if (!speeds.empty()) r.fanSpeed = speeds.front();
-  r.inputs.StaticPressure = PressureToDisplay(units, 100);
-  r.inputs.Heating = SeasonDefaults(units, true);
-  r.inputs.Cooling = SeasonDefaults(units, false);
+  const CalculationDefaults d = NewCalculationDefaults(units);
+  r.inputs.StaticPressure = d.StaticPressure;
+  r.inputs.Heating = d.Heating;
+  r.inputs.Cooling = d.Cooling;
+  r.unitCount = NewCalculationUnitCount(0);  // no selection ran
   // The selection screen's default total supply air stands in for the air
   // volume of a model without fan-speed curves.
-  r.inputs.TotalSupplyAir = Fix(AirflowToDisplay(units, 400));
+  r.inputs.TotalSupplyAir = NewSelectionDefaults(units).Total_supply_air;
   r.inputs.DecimalSeparator = kSep;
   return r;
 }
@@ -188,7 +174,7 @@ CalcRun RunCalc(const CliData& data, const CalcRequest& rq) {
   const std::string f = PowerSupplyFrequency(data.supplies, rq.powerSupply);
   CalculationInputs inputs = rq.inputs;
   Calculate(st, inputs, data.catalogue, data.prices, rq.units, PowerSupplyTexts{v, f});
-  run.airVolumeText = CalcAirVolumeText(rq.units, st, inputs, rq.fanSpeed.empty());
+  run.airVolumeText = CalcAirVolumeText(rq.units, st, inputs, rq.fanSpeed.empty(), kSep);
 
   // The pay-back window: the bonus never exceeds the Aerivo price.
   if (rq.bonus) {

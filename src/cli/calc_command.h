@@ -25,7 +25,7 @@ struct CalcRequest {
   int powerSupply = 0;  // 0-based
   std::string model;
   std::string fanSpeed;  // empty for a model without fan-speed curves
-  std::int16_t unitCount = 1;
+  std::int16_t unitCount = 0;  // DefaultCalcRequest: 1
   CalculationInputs inputs;     // pressure, seasons, air volume text
   std::optional<double> bonus;  // the bonus box is checked when given
 };

@@ -4,79 +4,14 @@
 #include "cli/json_writer.h"
 #include "cli/text_table.h"
 #include "core/numbers.h"
-#include "selection/model_performance.h"
+#include "economics/calculation_texts.h"
+#include "economics/payback_texts.h"
 
 namespace vs::cli {
 
 namespace {
 
 constexpr char kSep = '.';
-
-std::string Tenth(double v) { return PlainText(RoundTenth(v), kSep); }
-std::string LoadText(double dh, double V) { return PlainText(RoundHundredth(dh * 1.2 * V / 3600), kSep); }
-
-}  // namespace
-
-std::string CalcAirVolumeText(const UnitSettings& u, const CalculationState& st, const CalculationInputs& in,
-                              bool typed) {
-  if (typed) return in.AirVolumeText;
-  if (u.Airflow == 0) return PlainText(RoundWhole(st.CalcAirVolume), kSep);
-  return PlainText(Fix(AirflowToDisplay(u, st.CalcAirVolume + 0.5)), kSep);
-}
-
-CalcSeasonTexts CalcScreenTexts(const UnitSettings& u, const CalculationState& st, bool heating) {
-  const SeasonResult& r = heating ? st.HeatingResult : st.CoolingResult;
-  CalcSeasonTexts t;
-  t.outdoorEnthalpy = Tenth(EnthalpyToDisplay(u, r.OutdoorEnthalpy));
-  t.indoorEnthalpy = Tenth(EnthalpyToDisplay(u, r.IndoorEnthalpy));
-  t.supplyTemp = PlainText(u.Temperature == 1 ? 1.8 * r.SupplyTemp + 32 : r.SupplyTemp, kSep);
-  t.supplyRelativeHumidity = Tenth(r.SupplyRH);
-  t.supplyEnthalpy = Tenth(EnthalpyToDisplay(u, r.SupplyEnthalpy));
-  t.tempEfficiency = Tenth(r.TempEfficiency);
-  t.enthalpyEfficiency = Tenth(r.EnthalpyEfficiency);
-  const double ho = r.OutdoorEnthalpy, hi = r.IndoorEnthalpy, hs = r.SupplyEnthalpy, V = st.CalcAirVolume;
-  const double sign = heating ? 1 : -1;  // heating: indoor minus supply; cooling: supply minus indoor
-  t.loadAerivo = LoadText(sign * (hi - hs), V);
-  t.loadSensible = LoadText(sign * (hi - r.SensibleSupplyEnthalpy), V);
-  t.loadConventional = LoadText(sign * (hi - ho), V);
-  t.heatRecovered = LoadText(sign * (hs - ho), V);
-  const double conventional = ToNumber(t.loadConventional, kSep);
-  if (conventional != 0) t.outdoorAirRatio = WholeText(ToNumber(t.loadAerivo, kSep) / conventional * 100);
-  return t;
-}
-
-PayBackTexts MakePayBackTexts(const CalcRun& run) {
-  const CalculationState& st = run.state;
-  const CurrencyFormat fmt = CliCurrencyFormat();
-  PayBackTexts t;
-  const double rh = st.HeatingResult.RecoveredLoad, rc = st.CoolingResult.RecoveredLoad;
-  t.recoveredLoad = {PlainText(rh, kSep), PlainText(rc, kSep), PlainText(rh + rc, kSep)};
-  const double oh = st.HeatingResult.OperatingHours, oc = st.CoolingResult.OperatingHours;
-  t.operatingHours = {PlainText(oh, kSep), PlainText(oc, kSep), PlainText(oh + oc, kSep)};
-  if (st.Inp_Heating.Cop != 0) t.moneySaved[0] = MoneyText(SeasonMoneySaved(st.Inp_Heating, st.HeatingResult), fmt);
-  if (st.Inp_Cooling.Cop != 0) t.moneySaved[1] = MoneyText(SeasonMoneySaved(st.Inp_Cooling, st.CoolingResult), fmt);
-  if (st.Inp_Heating.Cop != 0 && st.Inp_Cooling.Cop != 0) t.moneySaved[2] = MoneyText(TotalMoneySaved(st), fmt);
-  t.prices = {MoneyText(st.PriceAerivo, fmt), MoneyText(st.PriceSensible, fmt), MoneyText(st.PriceConventional, fmt)};
-  t.annualCosts = {MoneyText(st.AnnualCostAerivo.Truncated(), fmt), MoneyText(st.AnnualCostSensible.Truncated(), fmt),
-                   MoneyText(st.AnnualCostConventional.Truncated(), fmt)};
-  if (run.cannotPayBack) t.message = "Can Not PayBack";
-  return t;
-}
-
-PayBackLine PayBackLines(const CalcRun& run, bool bonusChecked) {
-  PayBackLine l;
-  const CalculationState& st = run.state;
-  if (!run.axisTop) return l;
-  const Money bonus = bonusChecked ? st.Bonus : Money();
-  for (std::int64_t i = 0; i <= st.PayBackYear + 1; ++i) {
-    l.aerivo.push_back(st.PriceAerivo + st.AnnualCostAerivo * i - bonus);
-    l.sensible.push_back(st.PriceSensible + st.AnnualCostSensible * i);
-    l.conventional.push_back(st.PriceConventional + st.AnnualCostConventional * i);
-  }
-  return l;
-}
-
-namespace {
 
 void WriteSeasonInput(JsonWriter& j, const char* key, const SeasonInput& s) {
   j.BeginObject(key);
@@ -193,11 +128,11 @@ std::string CalcJson(const CliData& data, const CalcRequest& rq, const CalcRun& 
 
   j.BeginObject("screen");
   j.String("airVolume", run.airVolumeText);
-  WriteSeasonTexts(j, "heating", CalcScreenTexts(rq.units, st, true));
-  WriteSeasonTexts(j, "cooling", CalcScreenTexts(rq.units, st, false));
+  WriteSeasonTexts(j, "heating", CalcScreenTexts(rq.units, st, Season::Heating, kSep));
+  WriteSeasonTexts(j, "cooling", CalcScreenTexts(rq.units, st, Season::Cooling, kSep));
   j.EndObject();
 
-  const PayBackTexts pb = MakePayBackTexts(run);
+  const PayBackTexts pb = MakePayBackTexts(st, CliCurrencyFormat(), kSep);
   j.BeginObject("payBack");
   WriteTriple(j, "recoveredLoad", pb.recoveredLoad, "heating", "cooling", "total");
   WriteTriple(j, "operatingHours", pb.operatingHours, "heating", "cooling", "total");
@@ -211,7 +146,7 @@ std::string CalcJson(const CliData& data, const CalcRequest& rq, const CalcRun& 
     j.Number("axisTop", *run.axisTop);
   else
     j.Null("axisTop");
-  const PayBackLine lines = PayBackLines(run, rq.bonus.has_value());
+  const PayBackLine lines = PayBackLines(st, rq.bonus.has_value());
   j.BeginObject("graph");
   WriteLine(j, "aerivo", lines.aerivo);
   WriteLine(j, "sensible", lines.sensible);
@@ -235,7 +170,8 @@ std::string CalcReport(const CliData& data, const CalcRequest& rq, const CalcRun
   out += "Supply Air: " + run.airVolumeText + " " + AirflowUnitText(u) + "   Supply Static Pressure: " +
          PlainText(rq.inputs.StaticPressure, kSep) + " " + PressureUnitText(u) + "\n\n";
 
-  const CalcSeasonTexts h = CalcScreenTexts(u, st, true), c = CalcScreenTexts(u, st, false);
+  const CalcSeasonTexts h = CalcScreenTexts(u, st, Season::Heating, kSep);
+  const CalcSeasonTexts c = CalcScreenTexts(u, st, Season::Cooling, kSep);
   TextTable tbl({"", "Heating (Winter)", "Cooling (Summer)"});
   tbl.Row({"Outdoor enthalpy (" + e + ")", h.outdoorEnthalpy, c.outdoorEnthalpy});
   tbl.Row({"Indoor enthalpy (" + e + ")", h.indoorEnthalpy, c.indoorEnthalpy});
@@ -251,7 +187,7 @@ std::string CalcReport(const CliData& data, const CalcRequest& rq, const CalcRun
   tbl.Row({"Outdoor air ratio (%)", h.outdoorAirRatio, c.outdoorAirRatio});
   out += tbl.Render() + "\n";
 
-  const PayBackTexts pb = MakePayBackTexts(run);
+  const PayBackTexts pb = MakePayBackTexts(st, CliCurrencyFormat(), kSep);
   const std::string sym = data.prices.empty() ? "" : data.prices[0].CurrencySymbol;
   out += "Pay Back\n";
   TextTable save({"Energy saving by Aerivo (Annual)", "Heating (Winter)", "Cooling (Summer)", "Total"});

@@ -15,9 +15,7 @@ namespace vs {
 namespace {
 
 constexpr double kAirDensity = 1.2;  // kg/m3
-
-// kW carried by an enthalpy difference dh (kJ/kg) in V m3/h of air.
-double LoadKw(double dh, double V) { return dh * kAirDensity * V / 3600; }
+constexpr double kSecondsPerHour = 3600;
 
 // Hours, days and months are whole numbers, halves to even; the screen keeps
 // them small, anything beyond a 16-bit integer is held at its limit.
@@ -103,6 +101,8 @@ Money AnnualCost(const CalculationState& st, double hH, double hC) {
 }
 
 }  // namespace
+
+double LoadKw(double dh, double V) { return dh * kAirDensity * V / kSecondsPerHour; }
 
 double FanCurveAirVolume(const ModelRecord& row, double p) {
   if (LeadingNumber(row.TypeCode) == 1 && p > row.MaxStaticPressure) return 0;

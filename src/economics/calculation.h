@@ -63,6 +63,10 @@ void Calculate(CalculationState& state, CalculationInputs& inputs, const Product
 // and 0 instead of a negative volume.
 double FanCurveAirVolume(const ModelRecord& row, double p);
 
+// kW carried by an enthalpy difference dh (kJ/kg) in V m3/h of air (air
+// density 1.2 kg/m3). The engine's costs and the screen's load texts use it.
+double LoadKw(double dh, double V);
+
 // One season's supply air, loads and recovered heat from its inputs and the
 // efficiencies already in `r`, for the air volume V (m3/h) of all units.
 enum class Season { Heating, Cooling };
