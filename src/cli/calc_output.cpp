@@ -1,6 +1,7 @@
 // What the calc command prints (see calc_output.h).
 #include "cli/calc_output.h"
 
+#include "cli/command_common.h"
 #include "cli/json_writer.h"
 #include "cli/text_table.h"
 #include "core/numbers.h"
@@ -77,11 +78,6 @@ void WriteLine(JsonWriter& j, const char* key, const std::vector<Money>& v) {
   j.EndArray();
 }
 
-const char* Label(const CliData& d, int position) {
-  if (position < 0 || position >= static_cast<int>(d.supplies.size())) return "";
-  return d.supplies[static_cast<std::size_t>(position)].Label.c_str();
-}
-
 }  // namespace
 
 std::string CalcJson(const CliData& data, const CalcRequest& rq, const CalcRun& run) {
@@ -90,13 +86,8 @@ std::string CalcJson(const CliData& data, const CalcRequest& rq, const CalcRun& 
   j.BeginObject();
   j.String("command", "calc");
   j.String("decimalSeparator", ".");
-  j.BeginObject("units");
-  j.Integer("temperature", rq.units.Temperature);
-  j.Integer("pressure", rq.units.Pressure);
-  j.Integer("airflow", rq.units.Airflow);
-  j.Integer("enthalpy", rq.units.Enthalpy);
-  j.EndObject();
-  j.String("powerSupply", Label(data, rq.powerSupply));
+  WriteUnits(j, rq.units);
+  j.String("powerSupply", SupplyLabel(data.supplies, rq.powerSupply));
   j.String("currencySymbol", data.prices.empty() ? "" : data.prices[0].CurrencySymbol);
 
   j.BeginObject("state");
@@ -164,7 +155,7 @@ std::string CalcReport(const CliData& data, const CalcRequest& rq, const CalcRun
   const UnitSettings& u = rq.units;
   const std::string t = TemperatureUnitText(u), e = EnthalpyUnitText(u);
   std::string out;
-  out += "Power Supply: " + std::string(Label(data, rq.powerSupply)) + "   Model: " + st.CalcModel +
+  out += "Power Supply: " + SupplyLabel(data.supplies, rq.powerSupply) + "   Model: " + st.CalcModel +
          "   Air volume: " + (st.CalcFanSpeed.empty() ? "-" : st.CalcFanSpeed) +
          "   Units: " + std::to_string(st.CalcUnits) + "\n";
   out += "Supply Air: " + run.airVolumeText + " " + AirflowUnitText(u) + "   Supply Static Pressure: " +

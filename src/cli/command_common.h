@@ -8,6 +8,7 @@
 
 #include "cli/arg_parser.h"
 #include "cli/cli_data.h"
+#include "core/units.h"
 
 namespace vs::cli {
 
@@ -17,6 +18,14 @@ std::vector<std::string> SplitList(const std::string& text);
 // Loads the data from --data DIR, or from the program's folder. Messages of
 // the loaders go to `err`; failures throw with exit status 3.
 CliData LoadData(const ParsedArgs& args, std::ostream& err, bool withPrices);
+
+class JsonWriter;
+
+// The "units" object of the JSON output: the four indexes and the unit texts.
+void WriteUnits(JsonWriter& j, const UnitSettings& units);
+
+// The label of the power supply at the 0-based `position`; empty when there is none.
+std::string SupplyLabel(const PowerSupplyList& supplies, int position);
 
 // Help texts (help_text.cpp).
 std::string GeneralHelp();

@@ -177,8 +177,8 @@ Options (values in the display units of --units):
 
 )HELP") + kCommon + R"HELP(
 JSON output (--json), one object:
-  command, decimalSeparator, units {temperature, pressure, airflow, enthalpy},
-  powerSupply (label), currencySymbol (of the price list)
+  command, decimalSeparator, units (as for select), powerSupply (label),
+  currencySymbol (of the price list)
   state      every figure of the economic engine, internal units (°C, %, Pa,
              m3/h, kJ/kg, kW, h, currency units):
              Inp_Heating, Inp_Cooling {In_Temp, Out_Temp, In_RH, Out_RH,

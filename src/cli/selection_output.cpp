@@ -1,6 +1,7 @@
 // What the select command prints (see selection_output.h).
 #include "cli/selection_output.h"
 
+#include "cli/command_common.h"
 #include "cli/json_writer.h"
 #include "cli/text_table.h"
 #include "core/numbers.h"
@@ -20,24 +21,6 @@ void WriteAir(JsonWriter& j, const char* key, const AirState& a) {
   j.EndObject();
 }
 
-void WriteUnits(JsonWriter& j, const UnitSettings& u) {
-  j.BeginObject("units");
-  j.Integer("temperature", u.Temperature);
-  j.Integer("pressure", u.Pressure);
-  j.Integer("airflow", u.Airflow);
-  j.Integer("enthalpy", u.Enthalpy);
-  j.String("temperatureText", TemperatureUnitText(u));
-  j.String("pressureText", PressureUnitText(u));
-  j.String("airflowText", AirflowUnitText(u));
-  j.String("enthalpyText", EnthalpyUnitText(u));
-  j.String("humidityText", HumidityUnitText(u));
-  j.EndObject();
-}
-
-std::string SupplyLabel(const PowerSupplyList& supplies, int position) {
-  if (position < 0 || position >= static_cast<int>(supplies.size())) return {};
-  return supplies[static_cast<std::size_t>(position)].Label;
-}
 
 }  // namespace
 
