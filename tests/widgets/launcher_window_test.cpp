@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLabel>
 #include <QPushButton>
 
 #include "app/settings_file.h"
+#include "lang/phrase_list.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 #include "widgets/qt_app.h"
@@ -63,6 +65,22 @@ TEST_F(LauncherWidget, CloseBoxStoresTheLanguageShown) {
   EXPECT_EQ(state.CurrentLanguage, "English");
   window.close();
   EXPECT_EQ(StoredLanguage(), "English");
+}
+
+// Every caption the launcher shows has a record in the shipped phrase list, so
+// a language file can translate it.
+TEST_F(LauncherWidget, ShippedPhraseListHoldsEveryCaption) {
+  const PhraseList phrases = ReadPhraseList(std::string(VS_DIST_DIR) + "/Convert.pra");
+  auto listed = [&](const QString& caption) {
+    const std::string key = caption.toStdString();
+    return std::any_of(phrases.begin(), phrases.end(), [&](const Phrase& p) { return p.Key == key; });
+  };
+  LauncherWindow window(state, prompt);
+  QStringList captions;
+  for (auto* label : window.findChildren<QLabel*>()) captions << label->text();
+  for (auto* button : window.findChildren<QPushButton*>()) captions << button->text();
+  EXPECT_EQ(captions.size(), 4);
+  for (const QString& caption : captions) EXPECT_TRUE(listed(caption)) << caption.toStdString();
 }
 
 }  // namespace
