@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "app/settings_operations.h"
 #include "core/catalogue.h"
 #include "core/units.h"
 #include "economics/calculation_state.h"
@@ -37,7 +38,7 @@ struct AppState {
 
   // Path of a data file in the program's folder.
   std::string DataPath(const std::string& name) const { return AppFolder + name; }
-  std::string SettingsPath() const { return DataPath("Def.ini"); }
+  std::string SettingsPath() const { return vs::SettingsPath(AppFolder); }
 };
 
 }  // namespace vs
