@@ -9,6 +9,8 @@ namespace vs {
 class Prompt;
 
 inline constexpr double kAtmosphericPressure = 101325.0;  // Pa
+// Density of air used for every heat flow of an air volume.
+inline constexpr double kAirDensity = 1.2;  // kg/m3
 
 // A state of moist air as screens and computations hold it.
 struct AirState {

@@ -12,7 +12,6 @@ namespace {
 constexpr double kPascalPerMmH2O = 9.80665;
 constexpr double kMmPerInch = 25.4;
 constexpr double kFeetPerMetre = 3.28084;
-constexpr double kKJPerKcal = 4.18689;
 constexpr double kKJPerBtu = 1.05506;
 constexpr double kKgPerLb = 0.453592;
 

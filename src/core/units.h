@@ -17,6 +17,9 @@ struct UnitSettings {
   std::int16_t Enthalpy = 0;     // 0 kJ/kg, 1 kcal/kg, 2 Btu/lb
 };
 
+// kJ in one kcal, as the enthalpy conversion uses it.
+inline constexpr double kKJPerKcal = 4.18689;
+
 // Largest valid index per field; anything else counts as index 0.
 inline constexpr std::int16_t kMaxTemperatureUnit = 1;
 inline constexpr std::int16_t kMaxPressureUnit = 2;

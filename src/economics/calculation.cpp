@@ -14,7 +14,6 @@ namespace vs {
 
 namespace {
 
-constexpr double kAirDensity = 1.2;  // kg/m3
 constexpr double kSecondsPerHour = 3600;
 
 // Hours, days and months are whole numbers, halves to even; the screen keeps

@@ -9,7 +9,6 @@ namespace vs {
 namespace {
 
 // Air density 1.2 kg/m3 times specific heat 0.24 kcal/(kg K), per 860 kcal/kWh.
-constexpr double kAirDensity = 1.2;
 constexpr double kSpecificHeat = 0.24;
 constexpr double kKcalPerKWh = 860;
 

@@ -10,8 +10,6 @@
 namespace vs {
 namespace {
 
-constexpr double kAirDensity = 1.2;           // kg/m3
-constexpr double kKJPerKcal = 4.18689;
 constexpr double kSecondsPerHour = 3600;
 
 // Puts the stored number back into a supply pressure field showing "N/A".
