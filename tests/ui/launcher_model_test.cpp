@@ -2,28 +2,17 @@
 
 #include <gtest/gtest.h>
 
-#include "app/settings_file.h"
-#include "support/scripted_prompt.h"
-#include "support/temp_dir.h"
+#include "support/launcher_folder.h"
 
 namespace vs {
 namespace {
 
-class Launcher : public ::testing::Test {
+class Launcher : public test::LauncherFolder {
  protected:
   void SetUp() override {
-    state.AppFolder = dir.path().string() + "/";
     dir.Write("Conf/English.lng", "[FONT]\r\nName=\r\n");
     dir.Write("Conf/Deutsch.lng", "[FONT]\r\nName=Arial\r\n");
   }
-  std::string StoredLanguage() {
-    KeyList keys{{"Language", ""}};
-    ReadKeys(state.SettingsPath(), "Form11", keys);
-    return keys[0].Value;
-  }
-  test::TempDir dir;
-  test::ScriptedPrompt prompt;
-  AppState state;
 };
 
 TEST_F(Launcher, WithoutSettingsNoLanguageIsChosen) {

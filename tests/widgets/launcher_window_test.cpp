@@ -6,31 +6,20 @@
 #include <QLabel>
 #include <QPushButton>
 
-#include "app/settings_file.h"
 #include "lang/phrase_list.h"
-#include "support/scripted_prompt.h"
-#include "support/temp_dir.h"
+#include "support/launcher_folder.h"
 #include "widgets/qt_app.h"
 
 namespace vs {
 namespace {
 
-class LauncherWidget : public ::testing::Test {
+class LauncherWidget : public test::LauncherFolder {
  protected:
   void SetUp() override {
     test::QtApp();
-    state.AppFolder = dir.path().string() + "/";
     dir.Write("Conf/English.lng", "[FONT]\r\nName=\r\n");
     dir.Write("Def.ini", "[Form11]\r\nLanguage=English\r\n");
   }
-  std::string StoredLanguage() {
-    KeyList keys{{"Language", ""}};
-    ReadKeys(state.SettingsPath(), "Form11", keys);
-    return keys[0].Value;
-  }
-  test::TempDir dir;
-  test::ScriptedPrompt prompt;
-  AppState state;
 };
 
 TEST_F(LauncherWidget, ShowsTheControlsUnderTheirNames) {
