@@ -129,7 +129,7 @@ std::string SelectionReport(const SelectionRequest& rq, const PowerSupplyList& s
   const UnitSettings& u = rq.units;
   const SelectionResults& r = run.results;
   const std::string t = TemperatureUnitText(u), q = AirflowUnitText(u), hx = HumidityUnitText(u),
-                    en = u.Enthalpy == 2 ? EnthalpyUnitText(u) : "kJ/kg", eh = EnthalpyUnitText(u);
+                    en = EnthalpyUnitOf(u) == EnthalpyUnit::BtuPerLb ? EnthalpyUnitText(u) : "kJ/kg", eh = EnthalpyUnitText(u);
   std::string out;
   out += "Power supply: " + SupplyLabel(supplies, rq.powerSupply) + "   Total supply air: " +
          PlainText(RequestedTotalAir(rq)) + " " + q + "   Supply static pressure: " +

@@ -24,21 +24,34 @@ double CubicFeetPerCubicMetre() { return std::pow(kFeetPerMetre, 3); }
 
 }  // namespace
 
+TemperatureUnit TemperatureUnitOf(const UnitSettings& u) {
+  return static_cast<TemperatureUnit>(Index(u.Temperature, kMaxTemperatureUnit));
+}
+PressureUnit PressureUnitOf(const UnitSettings& u) {
+  return static_cast<PressureUnit>(Index(u.Pressure, kMaxPressureUnit));
+}
+AirflowUnit AirflowUnitOf(const UnitSettings& u) {
+  return static_cast<AirflowUnit>(Index(u.Airflow, kMaxAirflowUnit));
+}
+EnthalpyUnit EnthalpyUnitOf(const UnitSettings& u) {
+  return static_cast<EnthalpyUnit>(Index(u.Enthalpy, kMaxEnthalpyUnit));
+}
+
 double TemperatureToDisplay(const UnitSettings& u, double celsius) {
-  if (Index(u.Temperature, kMaxTemperatureUnit) == 1) return 1.8 * celsius + 32;
+  if (TemperatureUnitOf(u) == TemperatureUnit::Fahrenheit) return 1.8 * celsius + 32;
   return celsius;
 }
 
 double TemperatureToInternal(const UnitSettings& u, double shown) {
-  if (Index(u.Temperature, kMaxTemperatureUnit) == 1) return 0.5555555555555556 * (shown - 32);
+  if (TemperatureUnitOf(u) == TemperatureUnit::Fahrenheit) return 0.5555555555555556 * (shown - 32);
   return shown;
 }
 
 double PressureToDisplay(const UnitSettings& u, double pascal) {
-  switch (Index(u.Pressure, kMaxPressureUnit)) {
-    case 1:
+  switch (PressureUnitOf(u)) {
+    case PressureUnit::MmH2O:
       return RoundTenth(pascal / kPascalPerMmH2O);
-    case 2:
+    case PressureUnit::InH2O:
       return RoundHundredth(pascal / kPascalPerMmH2O / kMmPerInch);
     default:
       return pascal;
@@ -46,10 +59,10 @@ double PressureToDisplay(const UnitSettings& u, double pascal) {
 }
 
 double PressureToInternal(const UnitSettings& u, double shown) {
-  switch (Index(u.Pressure, kMaxPressureUnit)) {
-    case 1:
+  switch (PressureUnitOf(u)) {
+    case PressureUnit::MmH2O:
       return RoundWhole(shown * kPascalPerMmH2O);
-    case 2:
+    case PressureUnit::InH2O:
       return RoundWhole(shown * kMmPerInch * kPascalPerMmH2O);
     default:
       return shown;
@@ -57,10 +70,10 @@ double PressureToInternal(const UnitSettings& u, double shown) {
 }
 
 double AirflowToDisplay(const UnitSettings& u, double m3h) {
-  switch (Index(u.Airflow, kMaxAirflowUnit)) {
-    case 1:
+  switch (AirflowUnitOf(u)) {
+    case AirflowUnit::LitrePerSecond:
       return m3h / 3600 * 1000;
-    case 2:
+    case AirflowUnit::Cfm:
       return m3h / 60 * CubicFeetPerCubicMetre();
     default:
       return m3h;
@@ -68,10 +81,10 @@ double AirflowToDisplay(const UnitSettings& u, double m3h) {
 }
 
 double AirflowToInternal(const UnitSettings& u, double shown) {
-  switch (Index(u.Airflow, kMaxAirflowUnit)) {
-    case 1:
+  switch (AirflowUnitOf(u)) {
+    case AirflowUnit::LitrePerSecond:
       return shown / 1000 * 3600;
-    case 2:
+    case AirflowUnit::Cfm:
       return shown * 60 / CubicFeetPerCubicMetre();
     default:
       return shown;
@@ -79,10 +92,10 @@ double AirflowToInternal(const UnitSettings& u, double shown) {
 }
 
 double EnthalpyToDisplay(const UnitSettings& u, double kJkg) {
-  switch (Index(u.Enthalpy, kMaxEnthalpyUnit)) {
-    case 1:
+  switch (EnthalpyUnitOf(u)) {
+    case EnthalpyUnit::KcalPerKg:
       return kJkg / kKJPerKcal;
-    case 2:
+    case EnthalpyUnit::BtuPerLb:
       return kJkg / kKJPerBtu * kKgPerLb;
     default:
       return kJkg;
@@ -90,10 +103,10 @@ double EnthalpyToDisplay(const UnitSettings& u, double kJkg) {
 }
 
 double EnthalpyToInternal(const UnitSettings& u, double shown) {
-  switch (Index(u.Enthalpy, kMaxEnthalpyUnit)) {
-    case 1:
+  switch (EnthalpyUnitOf(u)) {
+    case EnthalpyUnit::KcalPerKg:
       return shown * kKJPerKcal;
-    case 2:
+    case EnthalpyUnit::BtuPerLb:
       return shown * kKJPerBtu / kKgPerLb;
     default:
       return shown;
@@ -101,26 +114,26 @@ double EnthalpyToInternal(const UnitSettings& u, double shown) {
 }
 
 std::string TemperatureUnitText(const UnitSettings& u) {
-  return Index(u.Temperature, kMaxTemperatureUnit) == 1 ? "°F" : "°C";
+  return TemperatureUnitOf(u) == TemperatureUnit::Fahrenheit ? "°F" : "°C";
 }
 
 std::string PressureUnitText(const UnitSettings& u) {
   static const char* const kTexts[] = {"Pa", "mmH2O", "InH2O"};
-  return kTexts[Index(u.Pressure, kMaxPressureUnit)];
+  return kTexts[static_cast<int>(PressureUnitOf(u))];
 }
 
 std::string AirflowUnitText(const UnitSettings& u) {
   static const char* const kTexts[] = {"m3/h", "l/s", "CFM"};
-  return kTexts[Index(u.Airflow, kMaxAirflowUnit)];
+  return kTexts[static_cast<int>(AirflowUnitOf(u))];
 }
 
 std::string EnthalpyUnitText(const UnitSettings& u) {
   static const char* const kTexts[] = {"kJ/kg", "kcal/kg", "Btu/lb"};
-  return kTexts[Index(u.Enthalpy, kMaxEnthalpyUnit)];
+  return kTexts[static_cast<int>(EnthalpyUnitOf(u))];
 }
 
 std::string HumidityUnitText(const UnitSettings& u) {
-  return Index(u.Enthalpy, kMaxEnthalpyUnit) == 2 ? "lb/lb'" : "g/kg'";
+  return EnthalpyUnitOf(u) == EnthalpyUnit::BtuPerLb ? "lb/lb'" : "g/kg'";
 }
 
 std::string InParentheses(const std::string& unitText) { return "(" + unitText + ")"; }

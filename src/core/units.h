@@ -17,6 +17,19 @@ struct UnitSettings {
   std::int16_t Enthalpy = 0;     // 0 kJ/kg, 1 kcal/kg, 2 Btu/lb
 };
 
+// The units of each kind, by their index in UnitSettings and "Def.ini".
+enum class TemperatureUnit : std::int16_t { Celsius = 0, Fahrenheit = 1 };
+enum class PressureUnit : std::int16_t { Pascal = 0, MmH2O = 1, InH2O = 2 };
+enum class AirflowUnit : std::int16_t { CubicMetrePerHour = 0, LitrePerSecond = 1, Cfm = 2 };
+enum class EnthalpyUnit : std::int16_t { KJPerKg = 0, KcalPerKg = 1, BtuPerLb = 2 };
+
+// The unit in force of each kind; an index outside its list (only a
+// hand-edited settings file holds one) counts as the first unit.
+TemperatureUnit TemperatureUnitOf(const UnitSettings& u);
+PressureUnit PressureUnitOf(const UnitSettings& u);
+AirflowUnit AirflowUnitOf(const UnitSettings& u);
+EnthalpyUnit EnthalpyUnitOf(const UnitSettings& u);
+
 // kJ in one kcal, as the enthalpy conversion uses it.
 inline constexpr double kKJPerKcal = 4.18689;
 

@@ -8,7 +8,7 @@ namespace vs {
 std::string CalcAirVolumeText(const UnitSettings& u, const CalculationState& st, const CalculationInputs& in,
                               bool typed, char sep) {
   if (typed) return in.AirVolumeText;
-  if (u.Airflow == 0) return PlainText(RoundWhole(st.CalcAirVolume), sep);
+  if (AirflowUnitOf(u) == AirflowUnit::CubicMetrePerHour) return PlainText(RoundWhole(st.CalcAirVolume), sep);
   return PlainText(Fix(AirflowToDisplay(u, st.CalcAirVolume + 0.5)), sep);
 }
 

@@ -30,7 +30,7 @@ HeaterBounds ComputeHeaterBounds(const UnitSettings& u, double outdoorShown, boo
     g = kLowest - tOA;
   else if (saturates)
     g = S - tOA;
-  if (u.Temperature == 0) {
+  if (TemperatureUnitOf(u) == TemperatureUnit::Celsius) {
     b.preHeaterTempLow = Fix(10 * (outdoorShown + g)) / 10;
     b.preHeaterTempHigh = 50;
   } else {
@@ -39,7 +39,7 @@ HeaterBounds ComputeHeaterBounds(const UnitSettings& u, double outdoorShown, boo
   }
 
   b.afterHeaterTempLow =
-      u.Temperature == 0 ? state.SupplyAir.t : RoundTenth(TemperatureToDisplay(u, state.SupplyAir.t));
+      TemperatureUnitOf(u) == TemperatureUnit::Celsius ? state.SupplyAir.t : RoundTenth(TemperatureToDisplay(u, state.SupplyAir.t));
   b.afterHeaterTempHigh = 122;
   return b;
 }

@@ -29,7 +29,7 @@ AirState AirFromHumidity(double t, double rh) {
 
 // The Aerivo-style enthalpy rows: kJ/kg (or Btu/lb in that unit) and kcal/kg.
 void SetEnthalpyTexts(ComparisonColumn& column, const UnitSettings& units, double h, char sep) {
-  column.enthalpy = units.Enthalpy == 2 ? EnthalpyText(units, h, sep) : PlainText(RoundTenth(h), sep);
+  column.enthalpy = EnthalpyUnitOf(units) == EnthalpyUnit::BtuPerLb ? EnthalpyText(units, h, sep) : PlainText(RoundTenth(h), sep);
   column.enthalpyKcal = PlainText(RoundTenth(h / kKJPerKcal), sep);
 }
 

@@ -19,7 +19,7 @@ double TemperatureTenthsRounded(const UnitSettings& u, double celsius) {
 // A pressure spin holds whole Pa or mmH2O, or hundredths of an InH2O.
 double PressureSpinValue(const UnitSettings& u, double pascal) {
   const double d = PressureToDisplay(u, pascal);
-  if (u.Pressure == 2) return static_cast<double>(ToIntegerHalfEven(d * 100)) / 100;
+  if (PressureUnitOf(u) == PressureUnit::InH2O) return static_cast<double>(ToIntegerHalfEven(d * 100)) / 100;
   return static_cast<double>(ToIntegerHalfEven(d));
 }
 

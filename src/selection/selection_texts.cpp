@@ -6,7 +6,7 @@
 namespace vs {
 
 std::string HumidityText(const UnitSettings& units, double xGramPerKg, char sep) {
-  if (units.Enthalpy == 2) return PlainText(RoundScaled(xGramPerKg / 1000, 10000), sep);
+  if (EnthalpyUnitOf(units) == EnthalpyUnit::BtuPerLb) return PlainText(RoundScaled(xGramPerKg / 1000, 10000), sep);
   return PlainText(RoundTenth(xGramPerKg), sep);
 }
 
