@@ -1,0 +1,42 @@
+// Unit labels of the result rows.
+#include "ui/result_row.h"
+
+namespace vs {
+
+std::string UnitLabelText(UnitLabel unit, const UnitSettings& units, std::string_view currencySymbol) {
+  switch (unit) {
+    case UnitLabel::None:
+      return "";
+    case UnitLabel::Temperature:
+      return TemperatureUnitText(units);
+    case UnitLabel::Humidity:
+      return HumidityUnitText(units);
+    case UnitLabel::HumidityGrams:
+      return "g/kg'";
+    case UnitLabel::Enthalpy:
+      return EnthalpyUnitText(units);
+    case UnitLabel::SupplyEnthalpy:
+      return EnthalpyUnitOf(units) == EnthalpyUnit::BtuPerLb ? EnthalpyUnitText(units) : "kJ/kg";
+    case UnitLabel::KcalPerKg:
+      return "kcal/kg";
+    case UnitLabel::Percent:
+      return "%";
+    case UnitLabel::KW:
+      return "kW";
+    case UnitLabel::KcalPerHour:
+      return "kcal/h";
+    case UnitLabel::Airflow:
+      return AirflowUnitText(units);
+    case UnitLabel::Pressure:
+      return PressureUnitText(units);
+    case UnitLabel::Decibel:
+      return "dB";
+    case UnitLabel::Hours:
+      return "h";
+    case UnitLabel::Currency:
+      return std::string(currencySymbol);
+  }
+  return "";
+}
+
+}  // namespace vs
