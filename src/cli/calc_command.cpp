@@ -9,6 +9,7 @@
 #include "cli/input_ranges.h"
 #include "cli/option_values.h"
 #include "core/numbers.h"
+#include "core/power_supply.h"
 #include "economics/calculation_defaults.h"
 #include "economics/calculation_texts.h"
 #include "economics/payback.h"
@@ -20,10 +21,6 @@ namespace vs::cli {
 namespace {
 
 constexpr char kSep = '.';
-
-bool RowMatchesSupply(const ModelRecord& r, const std::string& voltage, const std::string& frequency) {
-  return (r.Frequency == frequency || r.Frequency == "*") && r.Voltage == LeadingNumber(voltage);
-}
 
 ValueRange CalcPressureRange(const UnitSettings& u) {
   ValueRange r = StaticPressureRange(u);
@@ -70,7 +67,7 @@ std::vector<std::string> CalcModels(const CliData& data, const std::string& volt
   std::string last;
   for (const auto& r : data.catalogue) {
     if (r.ModelName == last) continue;
-    if (!RowMatchesSupply(r, voltage, frequency)) continue;
+    if (!RowMatchesSupply(r, frequency, voltage)) continue;
     out.push_back(r.ModelName);
     last = r.ModelName;
   }
@@ -81,7 +78,7 @@ std::vector<std::string> CalcFanSpeeds(const CliData& data, const std::string& v
                                        const std::string& frequency, const std::string& model) {
   std::vector<std::string> out;
   for (const auto& r : data.catalogue)
-    if (RowMatchesSupply(r, voltage, frequency) && r.ModelName == Trim(model) && !r.FanSpeedCode.empty())
+    if (RowMatchesSupply(r, frequency, voltage) && r.ModelName == Trim(model) && !r.FanSpeedCode.empty())
       out.push_back(r.FanSpeedName);
   return out;
 }

@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "core/numbers.h"
+#include "core/power_supply.h"
 #include "core/psychrometrics.h"
 #include "selection/model_performance.h"
 
@@ -45,11 +46,10 @@ double PerUnit(double total, std::int16_t count) { return count != 0 ? total / c
 std::optional<double> FindRowAndAirVolume(CalculationState& st, CalculationInputs& in,
                                           const ProductCatalogue& catalogue, const UnitSettings& units,
                                           PowerSupplyTexts supply, const ModelRecord*& found) {
-  const double voltage = LeadingNumber(supply.Voltage);
+  const SupplyMatch servesSupply(supply.Frequency, supply.Voltage);
   const std::string_view model = Trim(st.CalcModel);
   for (const ModelRecord& row : catalogue) {
-    if (!(row.Frequency == supply.Frequency || row.Frequency == "*")) continue;
-    if (static_cast<double>(row.Voltage) != voltage || row.ModelName != model) continue;
+    if (!servesSupply(row) || row.ModelName != model) continue;
     st.CalcFrequencyText = row.Frequency;
     if (row.FanSpeedCode.empty()) {
       // No fan-speed curves: the air volume is typed, or taken over from the

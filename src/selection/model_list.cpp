@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "core/numbers.h"
+#include "core/power_supply.h"
 #include "selection/selection_compute.h"
 
 namespace vs {
@@ -60,8 +61,7 @@ std::vector<std::string> BuildModelList(const SelectionContext& ctx, const Opera
 
   const double typedTotal = ToNumber(totalText, sep);
   const double required = AirflowToInternal(units, typedTotal);
-  const double voltage = ToNumber(ctx.state.CurrentVoltage, sep);
-  const std::string& frequency = ctx.state.CurrentFrequency;
+  const SupplyMatch servesSupply(ctx.state.CurrentFrequency, ctx.state.CurrentVoltage);
   // The same pressure serves the curve and the type "1" limit.
   const double pressure = CurvePressure(point, AirSide::Supply, true, units, sep);
   const long long kLimit = static_cast<long long>(catalogue.size());
@@ -75,8 +75,7 @@ std::vector<std::string> BuildModelList(const SelectionContext& ctx, const Opera
 
   for (const ModelRecord& record : catalogue) {
     if (!record.Candidate) continue;
-    if (record.Frequency != frequency && record.Frequency != "*") continue;
-    if (record.Voltage != voltage) continue;
+    if (!servesSupply(record)) continue;
 
     const double v = AirflowToInternal(units, AirVolumeAtPressure(record, pressure, typedTotal, true, units));
     const double typeNumber = ToNumber(record.TypeCode, sep);

@@ -3,6 +3,7 @@
 #include "selection/model_performance.h"
 
 #include "core/numbers.h"
+#include "core/power_supply.h"
 #include "core/psychrometrics.h"
 
 namespace vs {
@@ -68,21 +69,19 @@ double ExchangeEfficiency(std::string_view kind, const ModelRecord& record, doub
   return c[0] * q * q * q + c[1] * q * q + c[2] * q + c[3];
 }
 
-std::optional<std::size_t> FindSelectedRecord(const ProductCatalogue& catalogue, const SelectionState& state,
-                                              char sep) {
-  const double voltage = ToNumber(state.CurrentVoltage, sep);
+std::optional<std::size_t> FindSelectedRecord(const ProductCatalogue& catalogue, const SelectionState& state) {
+  const SupplyMatch servesSupply(state.CurrentFrequency, state.CurrentVoltage);
   const std::string_view model = Trim(state.SelectedModel);
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
     const ModelRecord& r = catalogue[i];
-    if ((r.Frequency == state.CurrentFrequency || r.Frequency == "*") && r.Voltage == voltage &&
-        r.ModelName == model && r.FanSpeedName == state.SelectedFanSpeed)
+    if (servesSupply(r) && r.ModelName == model && r.FanSpeedName == state.SelectedFanSpeed)
       return i;
   }
   return std::nullopt;
 }
 
 double SelectedAirVolume(const SelectionContext& ctx, const OperatingPoint& point) {
-  auto r = FindSelectedRecord(ctx.catalogue, ctx.state, ctx.decimalSeparator);
+  auto r = FindSelectedRecord(ctx.catalogue, ctx.state);
   if (!r) return 0;
   const ModelRecord& record = ctx.catalogue[*r];
   double v = RealAirVolume(ctx, record, point, AirSide::Supply, true, false);

@@ -67,8 +67,7 @@ inline double RealAirVolume(const SelectionContext& ctx, const ModelRecord& reco
 double ExchangeEfficiency(std::string_view kind, const ModelRecord& record, double q);
 
 // The first row matching the current selection and power supply, or nullopt.
-std::optional<std::size_t> FindSelectedRecord(const ProductCatalogue& catalogue, const SelectionState& state,
-                                              char sep);
+std::optional<std::size_t> FindSelectedRecord(const ProductCatalogue& catalogue, const SelectionState& state);
 
 // The air volume of the current selection, all units together, in m3/h; 0
 // when no row matches.

@@ -132,7 +132,7 @@ void ComputeSelection(const SelectionContext& ctx, SelectionFields& fields, Sele
     SetNoSelection(results, fields);
     return;
   }
-  const auto found = FindSelectedRecord(ctx.catalogue, s, sep);
+  const auto found = FindSelectedRecord(ctx.catalogue, s);
   if (!found) return;
   const ModelRecord& rec = ctx.catalogue[*found];
   s.SelectedFrequencyText = rec.Frequency;

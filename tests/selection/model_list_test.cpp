@@ -216,7 +216,7 @@ TEST_F(ModelListTest, EveryEntryReadsBackToItsRow) {
   Add({.name = "QV-X", .fanCode = "", .c0 = 1});
   for (const std::string& entry : Build("500")) {
     ASSERT_TRUE(ChooseModelListEntry(env.state, entry)) << entry;
-    EXPECT_TRUE(FindSelectedRecord(env.catalogue, env.state, '.')) << entry;
+    EXPECT_TRUE(FindSelectedRecord(env.catalogue, env.state)) << entry;
   }
   EXPECT_FALSE(ChooseModelListEntry(env.state, "garbage"));
   EXPECT_EQ(env.state.SelectedModel, "QV-X");

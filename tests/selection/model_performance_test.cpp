@@ -87,15 +87,15 @@ TEST(FindSelectedRecord, MatchesSupplyModelAndFanSpeed) {
   env.catalogue.push_back(MakeRow({.name = "A", .fanCode = "1"}));
   env.state.SelectedModel = "  A ";
   env.state.SelectedFanSpeed = "High";
-  EXPECT_EQ(FindSelectedRecord(env.catalogue, env.state, '.'), std::optional<std::size_t>(2));
+  EXPECT_EQ(FindSelectedRecord(env.catalogue, env.state), std::optional<std::size_t>(2));
   env.state.SelectedFanSpeed = "Low";
-  EXPECT_EQ(FindSelectedRecord(env.catalogue, env.state, '.'), std::optional<std::size_t>(1));
+  EXPECT_EQ(FindSelectedRecord(env.catalogue, env.state), std::optional<std::size_t>(1));
   env.state.CurrentVoltage = "240";
-  EXPECT_EQ(FindSelectedRecord(env.catalogue, env.state, '.'), std::nullopt);
+  EXPECT_EQ(FindSelectedRecord(env.catalogue, env.state), std::nullopt);
   env.state.CurrentVoltage = "115";
   env.state.CurrentFrequency = "60";
   env.state.SelectedFanSpeed = "High";
-  EXPECT_EQ(FindSelectedRecord(env.catalogue, env.state, '.'), std::optional<std::size_t>(0));
+  EXPECT_EQ(FindSelectedRecord(env.catalogue, env.state), std::optional<std::size_t>(0));
 }
 
 // A selection of one row delivering `airVolume` m3/h per unit at any pressure.
