@@ -33,18 +33,18 @@ const CliData& Shipped() {
 CliData Generated(std::size_t rows) {
   const CliData& base = Shipped();
   CliData d;
-  d.supplies = base.supplies;
-  for (std::size_t pass = 0; d.catalogue.size() < rows; ++pass) {
+  d.product.Supplies = base.product.Supplies;
+  for (std::size_t pass = 0; d.product.Catalogue.size() < rows; ++pass) {
     const double scale = 0.5 + static_cast<double>(pass % 16) * 0.1;
-    for (const ModelRecord& r : base.catalogue) {
-      if (d.catalogue.size() == rows) break;
+    for (const ModelRecord& r : base.product.Catalogue) {
+      if (d.product.Catalogue.size() == rows) break;
       ModelRecord g = r;
       g.ModelName = r.ModelName + "-G" + std::to_string(pass);
       for (double& c : g.AirVolumeCurve) c *= scale;
-      d.catalogue.push_back(std::move(g));
+      d.product.Catalogue.push_back(std::move(g));
     }
   }
-  d.models = BuildModelNameList(d.catalogue);
+  d.product.Models = BuildModelNameList(d.product.Catalogue);
   return d;
 }
 
@@ -68,9 +68,9 @@ void Recompute(benchmark::State& bm, const CliData& data) {
   SelectionSetup setup = PrepareSelection(data, {}, {1, 1, 1, 1});
   UnitSettings units;
   SelectionState state;
-  state.CurrentVoltage = PowerSupplyVoltage(data.supplies, 0);
-  state.CurrentFrequency = PowerSupplyFrequency(data.supplies, 0);
-  SelectionContext ctx{setup.catalogue, setup.models, data.supplies, units, '.', state, nullptr};
+  state.CurrentVoltage = PowerSupplyVoltage(data.product.Supplies, 0);
+  state.CurrentFrequency = PowerSupplyFrequency(data.product.Supplies, 0);
+  SelectionContext ctx{setup.catalogue, setup.models, data.product.Supplies, units, '.', state, nullptr};
   SelectionResults results;
   std::size_t entries = 0;
   for (auto _ : bm) {
@@ -82,7 +82,7 @@ void Recompute(benchmark::State& bm, const CliData& data) {
     entries = list.size();
     benchmark::DoNotOptimize(results.aerivo.dryBulb.data());
   }
-  bm.counters["rows"] = static_cast<double>(data.catalogue.size());
+  bm.counters["rows"] = static_cast<double>(data.product.Catalogue.size());
   bm.counters["entries"] = static_cast<double>(entries);
 }
 

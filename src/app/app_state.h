@@ -6,11 +6,10 @@
 #include <array>
 #include <string>
 
+#include "app/product_data.h"
 #include "app/settings_operations.h"
-#include "core/catalogue.h"
 #include "core/units.h"
 #include "economics/calculation_state.h"
-#include "economics/price_list.h"
 #include "lang/phrase_list.h"
 #include "selection/selection_state.h"
 
@@ -23,16 +22,12 @@ struct AppState {
   PhraseList Phrases;            // English texts, then those of the chosen language
   std::string CurrentLanguage;   // empty until one is chosen
   std::string LanguageFontName;  // empty: the design fonts stay
-  bool EventsEnabled = false;    // false while the program fills controls itself
   bool SettingsModified = false;
   int ActiveSystem = 0;          // 0 selection, 1 economical calculation
   bool ChartOpen = false;
 
-  ProductCatalogue Catalogue;
-  ModelList Models;
-  PowerSupplyList Supplies;
+  ProductData Product;        // catalogue, model and power-supply lists, prices
   UnitSettings Units;
-  PriceTable Prices;          // entry 0 the settings, then one entry per model
   SelectionState Selection;
   CalculationState Calculation;
 

@@ -1,9 +1,9 @@
 #include "app/startup.h"
 
+#include "app/product_data.h"
 #include "app/settings_keys.h"
 #include "app/settings_operations.h"
 #include "core/prompt.h"
-#include "economics/price_list.h"
 #include "lang/phrase_list.h"
 
 namespace vs {
@@ -26,13 +26,10 @@ bool StartUp(AppState& state, const std::string& programFolder, std::string_view
   state.Phrases = ReadPhraseList(state.DataPath("Convert.pra"));
   state.DecimalSeparator = DecimalSeparatorFrom(tenthText);
 
-  if (!LoadCatalogue(state.DataPath("Model.pra"), state.Catalogue, state.Supplies, prompt))
-    return false;
-  state.Models = BuildModelNameList(state.Catalogue);
-  state.Prices = SizePriceTable(state.Models);
-  // A missing price list is not an error; a damaged one keeps what loaded.
-  auto prices = LoadPriceFile(state.DataPath("Price.pra"), state.Prices);
-  if (!prices.ok) prompt.Tell(prices.message, PromptIcon::Exclamation);
+  const ProductLoad product = LoadProductData(state.AppFolder, state.Product, prompt);
+  if (!product.CatalogueLoaded) return false;
+  // A damaged price list keeps what loaded; the user is told and the program goes on.
+  if (!product.Prices.ok) prompt.Tell(product.Prices.message, PromptIcon::Exclamation);
   LoadUnitSettings(state.SettingsPath(), state.Units, state.DecimalSeparator);
   // The saturation coefficients are a constant table; nothing to fill.
   return true;

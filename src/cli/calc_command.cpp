@@ -65,7 +65,7 @@ const std::vector<OptionDef>& CalcOptionDefs() {
 std::vector<std::string> CalcModels(const CliData& data, const std::string& voltage, const std::string& frequency) {
   std::vector<std::string> out;
   std::string last;
-  for (const auto& r : data.catalogue) {
+  for (const auto& r : data.product.Catalogue) {
     if (r.ModelName == last) continue;
     if (!RowMatchesSupply(r, frequency, voltage)) continue;
     out.push_back(r.ModelName);
@@ -77,7 +77,7 @@ std::vector<std::string> CalcModels(const CliData& data, const std::string& volt
 std::vector<std::string> CalcFanSpeeds(const CliData& data, const std::string& voltage,
                                        const std::string& frequency, const std::string& model) {
   std::vector<std::string> out;
-  for (const auto& r : data.catalogue)
+  for (const auto& r : data.product.Catalogue)
     if (RowMatchesSupply(r, frequency, voltage) && r.ModelName == Trim(model) && !r.FanSpeedCode.empty())
       out.push_back(r.FanSpeedName);
   return out;
@@ -87,8 +87,8 @@ CalcRequest DefaultCalcRequest(const CliData& data, const UnitSettings& units, i
   CalcRequest r;
   r.units = units;
   r.powerSupply = position;
-  const std::string v = PowerSupplyVoltage(data.supplies, position);
-  const std::string f = PowerSupplyFrequency(data.supplies, position);
+  const std::string v = PowerSupplyVoltage(data.product.Supplies, position);
+  const std::string f = PowerSupplyFrequency(data.product.Supplies, position);
   auto models = CalcModels(data, v, f);
   if (!models.empty()) r.model = models.front();
   auto speeds = CalcFanSpeeds(data, v, f, r.model);
@@ -108,17 +108,17 @@ CalcRequest DefaultCalcRequest(const CliData& data, const UnitSettings& units, i
 CalcRequest ParseCalcOptions(const ParsedArgs& args, const CliData& data) {
   UnitSettings units;
   if (auto u = args.Value("units")) units = ParseUnits(*u);
-  int position = PowerSupplyPosition(data.supplies, args.Value("power-supply").value_or(""), "--power-supply");
+  int position = PowerSupplyPosition(data.product.Supplies, args.Value("power-supply").value_or(""), "--power-supply");
   CalcRequest r = DefaultCalcRequest(data, units, position);
-  const std::string v = PowerSupplyVoltage(data.supplies, position);
-  const std::string f = PowerSupplyFrequency(data.supplies, position);
+  const std::string v = PowerSupplyVoltage(data.product.Supplies, position);
+  const std::string f = PowerSupplyFrequency(data.product.Supplies, position);
 
   if (auto m = args.Value("model")) {
     auto models = CalcModels(data, v, f);
     std::string want(Trim(*m));
     if (std::find(models.begin(), models.end(), want) == models.end())
-      throw UsageError("--model: \"" + want + "\" is not offered for " + data.supplies[std::size_t(position)].Label +
-                       "; choose one of " + Quoted(models));
+      throw UsageError("--model: \"" + want + "\" is not offered for " +
+                       data.product.Supplies[std::size_t(position)].Label + "; choose one of " + Quoted(models));
     r.model = want;
     auto speeds = CalcFanSpeeds(data, v, f, r.model);
     r.fanSpeed = speeds.empty() ? "" : speeds.front();
@@ -140,7 +140,8 @@ CalcRequest ParseCalcOptions(const ParsedArgs& args, const CliData& data) {
                        " has fan-speed curves, so its air volume follows from the fan speed and static pressure");
     r.inputs.AirVolumeText = PlainText(CheckedNumber("--air-volume", *a, TotalAirRange(units)), kSep);
   }
-  ValueRange unitsRange{1, static_cast<double>(std::min<std::size_t>(data.catalogue.size(), 32767)), "units", true};
+  const std::size_t rows = data.product.Catalogue.size();
+  ValueRange unitsRange{1, static_cast<double>(std::min<std::size_t>(rows, 32767)), "units", true};
   if (auto n = NumberOption(args, "unit-count", unitsRange)) r.unitCount = static_cast<std::int16_t>(*n);
   if (auto p = NumberOption(args, "static-pressure", CalcPressureRange(units))) r.inputs.StaticPressure = *p;
   ReadSeasonOptions(args, "heating-", units, r.inputs.Heating);
@@ -167,10 +168,10 @@ CalcRun RunCalc(const CliData& data, const CalcRequest& rq) {
   st.CalcModel = rq.model;
   st.CalcFanSpeed = rq.fanSpeed;
   st.CalcUnits = rq.unitCount;
-  const std::string v = PowerSupplyVoltage(data.supplies, rq.powerSupply);
-  const std::string f = PowerSupplyFrequency(data.supplies, rq.powerSupply);
+  const std::string v = PowerSupplyVoltage(data.product.Supplies, rq.powerSupply);
+  const std::string f = PowerSupplyFrequency(data.product.Supplies, rq.powerSupply);
   CalculationInputs inputs = rq.inputs;
-  Calculate(st, inputs, data.catalogue, data.prices, rq.units, PowerSupplyTexts{v, f});
+  Calculate(st, inputs, data.product.Catalogue, data.product.Prices, rq.units, PowerSupplyTexts{v, f});
   run.airVolumeText = CalcAirVolumeText(rq.units, st, inputs, rq.fanSpeed.empty(), kSep);
 
   // The pay-back window: the bonus never exceeds the Aerivo price.

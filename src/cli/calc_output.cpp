@@ -87,8 +87,8 @@ std::string CalcJson(const CliData& data, const CalcRequest& rq, const CalcRun& 
   j.String("command", "calc");
   j.String("decimalSeparator", ".");
   WriteUnits(j, rq.units);
-  j.String("powerSupply", SupplyLabel(data.supplies, rq.powerSupply));
-  j.String("currencySymbol", data.prices.empty() ? "" : data.prices[0].CurrencySymbol);
+  j.String("powerSupply", SupplyLabel(data.product.Supplies, rq.powerSupply));
+  j.String("currencySymbol", data.product.Prices.empty() ? "" : data.product.Prices[0].CurrencySymbol);
 
   j.BeginObject("state");
   WriteSeasonInput(j, "Inp_Heating", st.Inp_Heating);
@@ -142,7 +142,7 @@ std::string CalcJson(const CliData& data, const CalcRequest& rq, const CalcRun& 
   WriteLine(j, "aerivo", lines.aerivo);
   WriteLine(j, "sensible", lines.sensible);
   WriteLine(j, "conventional", lines.conventional);
-  j.Bool("showSensible", !data.prices.empty() && data.prices[0].ShowSensible == 1);
+  j.Bool("showSensible", !data.product.Prices.empty() && data.product.Prices[0].ShowSensible == 1);
   j.EndObject();
   j.EndObject();
 
@@ -155,7 +155,7 @@ std::string CalcReport(const CliData& data, const CalcRequest& rq, const CalcRun
   const UnitSettings& u = rq.units;
   const std::string t = TemperatureUnitText(u), e = EnthalpyUnitText(u);
   std::string out;
-  out += "Power Supply: " + SupplyLabel(data.supplies, rq.powerSupply) + "   Model: " + st.CalcModel +
+  out += "Power Supply: " + SupplyLabel(data.product.Supplies, rq.powerSupply) + "   Model: " + st.CalcModel +
          "   Air volume: " + (st.CalcFanSpeed.empty() ? "-" : st.CalcFanSpeed) +
          "   Units: " + std::to_string(st.CalcUnits) + "\n";
   out += "Supply Air: " + run.airVolumeText + " " + AirflowUnitText(u) + "   Supply Static Pressure: " +
@@ -179,7 +179,7 @@ std::string CalcReport(const CliData& data, const CalcRequest& rq, const CalcRun
   out += tbl.Render() + "\n";
 
   const PayBackTexts pb = MakePayBackTexts(st, CliCurrencyFormat(), kSep);
-  const std::string sym = data.prices.empty() ? "" : data.prices[0].CurrencySymbol;
+  const std::string sym = data.product.Prices.empty() ? "" : data.product.Prices[0].CurrencySymbol;
   out += "Pay Back\n";
   TextTable save({"Energy saving by Aerivo (Annual)", "Heating (Winter)", "Cooling (Summer)", "Total"});
   save.Row({"Money saved (" + sym + ")", pb.moneySaved[0], pb.moneySaved[1], pb.moneySaved[2]});

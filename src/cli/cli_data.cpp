@@ -13,15 +13,13 @@ namespace vs::cli {
 CliData LoadCliData(const std::string& folder, Prompt& prompt, bool withPrices) {
   CliData d;
   d.folder = folder;
-  if (!LoadCatalogue(folder + "Model.pra", d.catalogue, d.supplies, prompt))
-    throw CliError(kExitData, "cannot use the catalogue " + folder + "Model.pra");
-  if (d.catalogue.empty()) throw CliError(kExitData, "the catalogue " + folder + "Model.pra holds no rows");
-  d.models = BuildModelNameList(d.catalogue);
-  if (withPrices) {
-    d.prices = SizePriceTable(d.models);
-    auto r = LoadPriceFile(folder + "Price.pra", d.prices);
-    if (!r.ok) throw CliError(kExitData, "cannot use the price list " + folder + "Price.pra: " + r.message);
-  }
+  const ProductLoad load =
+      LoadProductData(folder, d.product, prompt, withPrices ? PriceListRead::Read : PriceListRead::Skip);
+  if (!load.CatalogueLoaded) throw CliError(kExitData, "cannot use the catalogue " + folder + "Model.pra");
+  if (d.product.Catalogue.empty())
+    throw CliError(kExitData, "the catalogue " + folder + "Model.pra holds no rows");
+  if (!load.Prices.ok)
+    throw CliError(kExitData, "cannot use the price list " + folder + "Price.pra: " + load.Prices.message);
   return d;
 }
 

@@ -1,11 +1,10 @@
-// The shipped data ventsizer-cli works on: the catalogue with its model and
-// power-supply lists and the price list, loaded from one folder.
+// The shipped data ventsizer-cli works on: the program's product data,
+// loaded from one folder by the program's own load.
 #pragma once
 
 #include <string>
 
-#include "core/catalogue.h"
-#include "economics/price_list.h"
+#include "app/product_data.h"
 
 namespace vs {
 class Prompt;
@@ -14,16 +13,13 @@ class Prompt;
 namespace vs::cli {
 
 struct CliData {
-  std::string folder;  // ends in "/"
-  ProductCatalogue catalogue;
-  ModelList models;
-  PowerSupplyList supplies;
-  PriceTable prices;  // filled only when asked for
+  std::string folder;   // ends in "/"
+  ProductData product;  // prices all zero unless asked for
 };
 
-// Loads "Model.pra" (and "Price.pra" when `withPrices`) from `folder`.
-// Messages go through `prompt`; a missing or garbled file throws a CliError
-// with exit status 3.
+// LoadProductData of `folder`, reading "Price.pra" only when `withPrices`.
+// Messages go through `prompt`; a catalogue that cannot be used or a price
+// list that cannot be read throws a CliError with exit status 3.
 CliData LoadCliData(const std::string& folder, Prompt& prompt, bool withPrices);
 
 // The 0-based position of the power supply whose label is `label` (compared

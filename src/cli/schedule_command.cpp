@@ -83,7 +83,7 @@ RoomRow ReadRoom(const CliData& data, const UnitSettings& units, const ColumnMap
   row.name = cell(kRoom).empty() ? "Room " + std::to_string(rec.line) : std::string(cell(kRoom));
   SelectionRequest& r = row.request;
   r = DefaultSelectionRequest(units);
-  r.powerSupply = PowerSupplyPosition(data.supplies, std::string(cell(kPowerSupply)), names[kPowerSupply]);
+  r.powerSupply = PowerSupplyPosition(data.product.Supplies, std::string(cell(kPowerSupply)), names[kPowerSupply]);
   const bool perPerson = !cell(kPersons).empty() || !cell(kAirflowPerPerson).empty();
   if (!cell(kTotalAir).empty()) {
     if (perPerson) throw UsageError("give either total_air or persons and airflow_per_person, not both");

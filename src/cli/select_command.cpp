@@ -38,7 +38,7 @@ SelectCommandInput ParseSelectOptions(const ParsedArgs& args, const CliData& dat
   if (auto u = args.Value("units")) units = ParseUnits(*u);
   SelectionRequest& r = in.request;
   r = DefaultSelectionRequest(units);
-  r.powerSupply = PowerSupplyPosition(data.supplies, args.Value("power-supply").value_or(""), "--power-supply");
+  r.powerSupply = PowerSupplyPosition(data.product.Supplies, args.Value("power-supply").value_or(""), "--power-supply");
 
   if (auto h = args.Value("heaters")) {
     std::string v(Trim(*h));

@@ -49,9 +49,9 @@ double RequestedTotalAir(const SelectionRequest& request) {
 SelectionSetup PrepareSelection(const CliData& data, const std::vector<std::string>& preferred,
                                 const FanSpeedChecks& fanSpeeds) {
   SelectionSetup s;
-  s.catalogue = data.catalogue;
-  s.models = data.models;
-  s.supplies = &data.supplies;
+  s.catalogue = data.product.Catalogue;
+  s.models = data.product.Models;
+  s.supplies = &data.product.Supplies;
   for (auto& m : s.models) m.Mark = preferred.empty() ? 1 : 0;
   for (const auto& name : preferred) {
     std::string_view want = Trim(name);

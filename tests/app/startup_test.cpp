@@ -38,7 +38,7 @@ TEST_F(StartUpFolder, MissingCatalogueEndsWithItsMessageAndPreparesNothing) {
   dir.Write("Def.ini", "[Form4]\r\nTemperature=1\r\n");
   EXPECT_FALSE(StartUp(state, dir.path().string(), "0.1", prompt));
   EXPECT_EQ(prompt.Texts(), std::vector<std::string>{"Search file is not found"});
-  EXPECT_TRUE(state.Models.empty());
+  EXPECT_TRUE(state.Product.Models.empty());
   EXPECT_EQ(state.Units.Temperature, 0);  // the settings were not read
 }
 
@@ -52,28 +52,27 @@ TEST_F(StartUpFolder, LoadsCatalogueModelNamesPhrasesAndUnits) {
   EXPECT_EQ(state.DecimalSeparator, ',');
   EXPECT_EQ(state.FanSpeedKeys[0], "Ex. High(1)");
   EXPECT_EQ(state.FanSpeedKeys[3], "Ex. Low(4)(5)");
-  ASSERT_FALSE(state.Catalogue.empty());
-  ASSERT_GE(state.Models.size(), 2u);
-  EXPECT_EQ(state.Models[0].Name, "ALL");
-  EXPECT_FALSE(state.Supplies.empty());
+  ASSERT_FALSE(state.Product.Catalogue.empty());
+  ASSERT_GE(state.Product.Models.size(), 2u);
+  EXPECT_EQ(state.Product.Models[0].Name, "ALL");
+  EXPECT_FALSE(state.Product.Supplies.empty());
   ASSERT_EQ(state.Phrases.size(), 1u);
   EXPECT_EQ(state.Phrases[0].Text, "Leave");
   EXPECT_EQ(state.Units.Temperature, 1);
   EXPECT_EQ(state.Units.Airflow, 2);
   EXPECT_EQ(state.Units.Pressure, 0);
-  EXPECT_FALSE(state.EventsEnabled);
 }
 
 TEST_F(StartUpFolder, PriceTableFollowsTheModelListAndLoadsThePriceFile) {
   CopyShipped("Model.pra");
   CopyShipped("Price.pra");
   ASSERT_TRUE(StartUp(state, dir.path().string(), "0.1", prompt));
-  ASSERT_EQ(state.Prices.size(), state.Models.size());
-  EXPECT_EQ(state.Prices[0].ModelName, "");
-  EXPECT_FALSE(state.Prices[0].CurrencySymbol.empty());
-  for (std::size_t k = 1; k < state.Prices.size(); ++k) {
-    EXPECT_EQ(state.Prices[k].ModelName, state.Models[k].Name);
-    EXPECT_GT(state.Prices[k].AerivoPrice, 0) << state.Models[k].Name;
+  ASSERT_EQ(state.Product.Prices.size(), state.Product.Models.size());
+  EXPECT_EQ(state.Product.Prices[0].ModelName, "");
+  EXPECT_FALSE(state.Product.Prices[0].CurrencySymbol.empty());
+  for (std::size_t k = 1; k < state.Product.Prices.size(); ++k) {
+    EXPECT_EQ(state.Product.Prices[k].ModelName, state.Product.Models[k].Name);
+    EXPECT_GT(state.Product.Prices[k].AerivoPrice, 0) << state.Product.Models[k].Name;
   }
 }
 
@@ -81,11 +80,23 @@ TEST_F(StartUpFolder, MissingPhraseListAndSettingsAreNotErrors) {
   CopyShipped("Model.pra");
   ASSERT_TRUE(StartUp(state, dir.path().string(), "0.1", prompt));
   EXPECT_TRUE(state.Phrases.empty());
-  EXPECT_EQ(state.Prices.size(), state.Models.size());  // no price file: all zero
-  EXPECT_EQ(state.Prices.back().AerivoPrice, 0);
+  EXPECT_EQ(state.Product.Prices.size(), state.Product.Models.size());  // no price file: all zero
+  EXPECT_EQ(state.Product.Prices.back().AerivoPrice, 0);
   EXPECT_EQ(state.Units.Temperature, 0);
   EXPECT_EQ(state.Units.Enthalpy, 0);
   EXPECT_TRUE(prompt.shown.empty());
+}
+
+TEST_F(StartUpFolder, UnreadablePriceListIsToldAndStartUpGoesOn) {
+  CopyShipped("Model.pra");
+  std::filesystem::create_directory(dir.path() / "Price.pra");
+  dir.Write("Def.ini", "[Form4]\r\nPressure=1\r\n");
+  ASSERT_TRUE(StartUp(state, dir.path().string(), "0.1", prompt));
+  ASSERT_EQ(prompt.shown.size(), 1u);
+  EXPECT_NE(prompt.shown[0].text.find("Price.pra"), std::string::npos) << prompt.shown[0].text;
+  EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
+  EXPECT_EQ(state.Product.Prices.size(), state.Product.Models.size());
+  EXPECT_EQ(state.Units.Pressure, 1);  // the settings still load
 }
 
 TEST_F(StartUpFolder, GarbledCatalogueEndsLikeAMissingOne) {
@@ -93,8 +104,8 @@ TEST_F(StartUpFolder, GarbledCatalogueEndsLikeAMissingOne) {
   EXPECT_FALSE(StartUp(state, dir.path().string(), "0.1", prompt));
   ASSERT_EQ(prompt.shown.size(), 1u);
   EXPECT_NE(prompt.shown[0].text.find("Model.pra"), std::string::npos);
-  EXPECT_TRUE(state.Catalogue.empty());
-  EXPECT_TRUE(state.Models.empty());
+  EXPECT_TRUE(state.Product.Catalogue.empty());
+  EXPECT_TRUE(state.Product.Models.empty());
 }
 
 }  // namespace

@@ -29,8 +29,8 @@ CalculationState Direct(const UnitSettings& units, const std::string& model, con
   in.StaticPressure = pressure;
   in.Heating = heating;
   in.Cooling = cooling;
-  Calculate(st, in, data.catalogue, data.prices, units,
-            PowerSupplyTexts{data.supplies[0].Voltage, data.supplies[0].Frequency});
+  Calculate(st, in, data.product.Catalogue, data.product.Prices, units,
+            PowerSupplyTexts{data.product.Supplies[0].Voltage, data.product.Supplies[0].Frequency});
   FindPayBackYear(st);
   return st;
 }

@@ -28,12 +28,12 @@ struct Direct {
 // The selection computed by calling the library as the selection screen does.
 Direct ComputeDirectly(const UnitSettings& units, SelectionFields fields, std::size_t entry) {
   CliData data = ShippedData(false);
-  ModelList models = data.models;
+  ModelList models = data.product.Models;
   for (auto& m : models) m.Mark = 1;
   Direct d;
-  d.state.CurrentVoltage = PowerSupplyVoltage(data.supplies, 0);
-  d.state.CurrentFrequency = PowerSupplyFrequency(data.supplies, 0);
-  SelectionContext ctx{data.catalogue, models, data.supplies, units, '.', d.state, nullptr};
+  d.state.CurrentVoltage = PowerSupplyVoltage(data.product.Supplies, 0);
+  d.state.CurrentFrequency = PowerSupplyFrequency(data.product.Supplies, 0);
+  SelectionContext ctx{data.product.Catalogue, models, data.product.Supplies, units, '.', d.state, nullptr};
   FanSpeedGroups groups;
   ApplyModelFilters(ctx, {1, 1, 1, 1}, groups);
   ReadSelectionInputs(ctx, fields, d.results);
