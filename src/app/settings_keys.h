@@ -130,11 +130,34 @@ inline constexpr std::array<SettingsSection, 7> kSettingsSections{{
     {kPaybackSection, {}, true},
 }};
 
+// The fixed keys of `section`. Looked up when the program is built: a section
+// that is not in kSettingsSections does not compile.
+consteval std::span<const SettingKey> SectionKeys(std::string_view section) {
+  for (const SettingsSection& s : kSettingsSections)
+    if (s.Name == section) return s.Keys;
+  throw "not a section of kSettingsSections";
+}
+
+// The position of key `name` in `table`, and so in MakeKeyList(table). Loads
+// and saves name their keys through it, so only the table decides the order
+// of the file; a misspelt name does not compile.
+consteval std::size_t KeyIndex(std::span<const SettingKey> table, std::string_view name) {
+  for (std::size_t i = 0; i < table.size(); ++i)
+    if (table[i].Name == name) return i;
+  throw "not a key of the table";
+}
+
 // A key list with the keys of `table` in order and empty values.
 KeyList MakeKeyList(std::span<const SettingKey> table);
 
 // The keys of "Form1": each model-list entry's text in list order ("ALL"
 // first), then the four FanSpeedKeys; models.size() + 4 keys.
 KeyList PreferenceKeys(const ModelList& models);
+// Where PreferenceKeys puts the key of model-list entry `entry` and of
+// fan-speed class `fanSpeed` (FanSpeedKeys order).
+inline std::size_t PreferenceModelIndex(std::size_t entry) { return entry; }
+inline std::size_t PreferenceFanSpeedIndex(const ModelList& models, std::size_t fanSpeed) {
+  return models.size() + fanSpeed;
+}
 
 }  // namespace vs

@@ -11,6 +11,17 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// Each load and save finds its keys by name in the declared table.
+constexpr std::span<const SettingKey> kUnits = SectionKeys(kUnitsSection);
+constexpr std::size_t kTemperatureKey = KeyIndex(kUnits, "Temperature");
+constexpr std::size_t kPressureKey = KeyIndex(kUnits, "Pressure");
+constexpr std::size_t kAirflowKey = KeyIndex(kUnits, "Airflow");
+constexpr std::size_t kEnthalpyKey = KeyIndex(kUnits, "Enthalpy");
+constexpr std::span<const SettingKey> kLanguage = SectionKeys(kLauncherSection);
+constexpr std::size_t kLanguageKey = KeyIndex(kLanguage, "Language");
+constexpr std::size_t kHeightKey = KeyIndex(kWindowSizeKeys, "Height_DEF");
+constexpr std::size_t kWidthKey = KeyIndex(kWindowSizeKeys, "Width_DEF");
+
 // Applies an index read from "Form4" when it lies in 0..max.
 void ApplyUnitIndex(std::string_view text, char sep, std::int16_t max, std::int16_t& index) {
   std::int16_t v = index;
@@ -74,20 +85,20 @@ bool ReadLeadingInteger(std::string_view text, std::int16_t& value) {
 }
 
 void LoadUnitSettings(const std::string& path, UnitSettings& units, char decimalSeparator) {
-  KeyList keys = MakeKeyList(kUnitKeys);
+  KeyList keys = MakeKeyList(kUnits);
   ReadKeys(path, kUnitsSection, keys);
-  ApplyUnitIndex(keys[0].Value, decimalSeparator, kMaxTemperatureUnit, units.Temperature);
-  ApplyUnitIndex(keys[1].Value, decimalSeparator, kMaxPressureUnit, units.Pressure);
-  ApplyUnitIndex(keys[2].Value, decimalSeparator, kMaxAirflowUnit, units.Airflow);
-  ApplyUnitIndex(keys[3].Value, decimalSeparator, kMaxEnthalpyUnit, units.Enthalpy);
+  ApplyUnitIndex(keys[kTemperatureKey].Value, decimalSeparator, kMaxTemperatureUnit, units.Temperature);
+  ApplyUnitIndex(keys[kPressureKey].Value, decimalSeparator, kMaxPressureUnit, units.Pressure);
+  ApplyUnitIndex(keys[kAirflowKey].Value, decimalSeparator, kMaxAirflowUnit, units.Airflow);
+  ApplyUnitIndex(keys[kEnthalpyKey].Value, decimalSeparator, kMaxEnthalpyUnit, units.Enthalpy);
 }
 
 SettingsWriteResult SaveUnitSettings(const std::string& path, const UnitSettings& units) {
-  KeyList keys = MakeKeyList(kUnitKeys);
-  keys[0].Value = WriteInteger(units.Temperature);
-  keys[1].Value = WriteInteger(units.Pressure);
-  keys[2].Value = WriteInteger(units.Airflow);
-  keys[3].Value = WriteInteger(units.Enthalpy);
+  KeyList keys = MakeKeyList(kUnits);
+  keys[kTemperatureKey].Value = WriteInteger(units.Temperature);
+  keys[kPressureKey].Value = WriteInteger(units.Pressure);
+  keys[kAirflowKey].Value = WriteInteger(units.Airflow);
+  keys[kEnthalpyKey].Value = WriteInteger(units.Enthalpy);
   return WriteKeys(path, kUnitsSection, keys);
 }
 
@@ -96,17 +107,17 @@ void LoadPreferences(const std::string& path, ModelList& models,
   KeyList keys = PreferenceKeys(models);
   ReadKeys(path, kPreferencesSection, keys);
   for (std::size_t i = 0; i < models.size(); ++i)
-    ReadInteger(keys[i].Value, decimalSeparator, models[i].Mark);
+    ReadInteger(keys[PreferenceModelIndex(i)].Value, decimalSeparator, models[i].Mark);
   for (std::size_t k = 0; k < fanSpeedFlags.size(); ++k)
-    ReadInteger(keys[models.size() + k].Value, decimalSeparator, fanSpeedFlags[k]);
+    ReadInteger(keys[PreferenceFanSpeedIndex(models, k)].Value, decimalSeparator, fanSpeedFlags[k]);
 }
 
 SettingsWriteResult SavePreferences(const std::string& path, const ModelList& models,
                                     const std::array<std::int16_t, 4>& fanSpeedFlags) {
   KeyList keys = PreferenceKeys(models);
-  for (std::size_t i = 0; i < models.size(); ++i) keys[i].Value = WriteInteger(models[i].Mark);
+  for (std::size_t i = 0; i < models.size(); ++i) keys[PreferenceModelIndex(i)].Value = WriteInteger(models[i].Mark);
   for (std::size_t k = 0; k < fanSpeedFlags.size(); ++k)
-    keys[models.size() + k].Value = WriteInteger(fanSpeedFlags[k]);
+    keys[PreferenceFanSpeedIndex(models, k)].Value = WriteInteger(fanSpeedFlags[k]);
   return WriteKeys(path, kPreferencesSection, keys);
 }
 
@@ -114,27 +125,27 @@ void LoadWindowSize(const std::string& path, std::string_view section, std::int3
                     std::int32_t& width, char decimalSeparator) {
   KeyList keys = MakeKeyList(kWindowSizeKeys);
   ReadKeys(path, section, keys);
-  ReadInteger(keys[0].Value, decimalSeparator, height);
-  ReadInteger(keys[1].Value, decimalSeparator, width);
+  ReadInteger(keys[kHeightKey].Value, decimalSeparator, height);
+  ReadInteger(keys[kWidthKey].Value, decimalSeparator, width);
 }
 
 SettingsWriteResult SaveWindowSize(const std::string& path, std::string_view section,
                                    std::int32_t height, std::int32_t width) {
   KeyList keys = MakeKeyList(kWindowSizeKeys);
-  keys[0].Value = WriteInteger(height);
-  keys[1].Value = WriteInteger(width);
+  keys[kHeightKey].Value = WriteInteger(height);
+  keys[kWidthKey].Value = WriteInteger(width);
   return WriteKeys(path, section, keys);
 }
 
 std::string Read_DefIni(const std::string& path) {
-  KeyList keys = MakeKeyList(kLanguageKeys);
+  KeyList keys = MakeKeyList(kLanguage);
   ReadKeys(path, kLauncherSection, keys);
-  return keys[0].Value;
+  return keys[kLanguageKey].Value;
 }
 
 SettingsWriteResult SaveLanguage(const std::string& path, std::string_view language) {
-  KeyList keys = MakeKeyList(kLanguageKeys);
-  keys[0].Value = std::string(language);
+  KeyList keys = MakeKeyList(kLanguage);
+  keys[kLanguageKey].Value = std::string(language);
   return WriteKeys(path, kLauncherSection, keys);
 }
 

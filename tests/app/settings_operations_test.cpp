@@ -149,6 +149,34 @@ TEST_F(SettingsOperationsTest, EveryNamedSaveReadsBack) {
             "[Form11]\r\nLanguage=Deutsch\r\n");
 }
 
+// Each key is read into its own setting whatever the order of the table or
+// of the file.
+TEST_F(SettingsOperationsTest, EveryKeyReachesItsOwnSetting) {
+  const struct {
+    const char* key;
+    std::int16_t UnitSettings::*field;
+    std::int16_t max;
+  } units[] = {
+      {"Temperature", &UnitSettings::Temperature, kMaxTemperatureUnit},
+      {"Pressure", &UnitSettings::Pressure, kMaxPressureUnit},
+      {"Airflow", &UnitSettings::Airflow, kMaxAirflowUnit},
+      {"Enthalpy", &UnitSettings::Enthalpy, kMaxEnthalpyUnit},
+  };
+  for (const auto& c : units) {
+    SCOPED_TRACE(c.key);
+    dir.Write("Def.ini", std::string("[Form4]\r\n") + c.key + "=" + std::to_string(c.max) + "\r\n");
+    UnitSettings loaded;
+    LoadUnitSettings(Path(), loaded, '.');
+    for (const auto& other : units) EXPECT_EQ(loaded.*other.field, &other == &c ? c.max : 0) << other.key;
+  }
+
+  dir.Write("Def.ini", "[Form9]\r\nWidth_DEF=7000\r\nHeight_DEF=5000\r\n");
+  std::int32_t h = 0, w = 0;
+  LoadWindowSize(Path(), "Form9", h, w, '.');
+  EXPECT_EQ(h, 5000);
+  EXPECT_EQ(w, 7000);
+}
+
 TEST_F(SettingsOperationsTest, MalformedAndOutOfRangeValuesKeepTheCurrentSetting) {
   dir.Write("Def.ini",
             "[Form4]\r\nTemperature=7\r\nPressure=abc\r\nAirflow=2\r\nEnthalpy=-1\r\n"
