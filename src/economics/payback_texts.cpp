@@ -23,9 +23,12 @@ PayBackTexts MakePayBackTexts(const CalculationState& st, const CurrencyFormat& 
 }
 
 PayBackLine PayBackLines(const CalculationState& st, bool bonusChecked) {
+  return PayBackLines(st, bonusChecked ? st.Bonus : Money());
+}
+
+PayBackLine PayBackLines(const CalculationState& st, Money bonus) {
   PayBackLine l;
   if (st.PayBackYear >= kCannotPayBack) return l;
-  const Money bonus = bonusChecked ? st.Bonus : Money();
   for (std::int64_t i = 0; i <= st.PayBackYear + 1; ++i) {
     l.aerivo.push_back(st.PriceAerivo + st.AnnualCostAerivo * i - bonus);
     l.sensible.push_back(st.PriceSensible + st.AnnualCostSensible * i);

@@ -32,5 +32,8 @@ struct PayBackLine {
   std::vector<Money> aerivo, sensible, conventional;
 };
 PayBackLine PayBackLines(const CalculationState& state, bool bonusChecked);
+// The same with the bonus given: the pay-back window takes it from its bonus
+// text rather than from the state.
+PayBackLine PayBackLines(const CalculationState& state, Money bonus);
 
 }  // namespace vs

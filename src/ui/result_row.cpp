@@ -39,4 +39,11 @@ std::string UnitLabelText(UnitLabel unit, const UnitSettings& units, std::string
   return "";
 }
 
+std::string CaptionWithUnit(const ResultRow& row, const UnitSettings& units, std::string_view currencySymbol) {
+  std::string s(row.caption);
+  const std::string unit = UnitLabelText(row.unit, units, currencySymbol);
+  if (row.unit != UnitLabel::None) s += " (" + unit + ")";
+  return s;
+}
+
 }  // namespace vs

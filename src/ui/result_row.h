@@ -39,4 +39,15 @@ struct ResultRow {
 // The unit text of the rule in these units ("kJ/kg"); empty for None.
 std::string UnitLabelText(UnitLabel unit, const UnitSettings& units, std::string_view currencySymbol = "");
 
+// The row's caption followed by its unit in parentheses, as printed tables
+// head a row: "Outdoor enthalpy (kJ/kg)"; the caption alone without a unit.
+std::string CaptionWithUnit(const ResultRow& row, const UnitSettings& units, std::string_view currencySymbol = "");
+
+// A fixed text of a window: the control's objectName and its English design
+// text, the phrase key a language switch looks up.
+struct Caption {
+  std::string_view control;  // "ctlGraphicButton1(3)"
+  std::string_view text;     // "Pay Back"
+};
+
 }  // namespace vs

@@ -47,6 +47,10 @@ enum class UnitChange {
   Airflow,               // converted through m3/h, cut toward zero, brought into the limits except in m3/h
 };
 
+// The kinds of unit the units dialog switches, in its order (SwitchUnits'
+// kind 0 to 3).
+enum class UnitKind { Temperature, Pressure, Airflow, Enthalpy };
+
 struct Bounds {
   double low = 0;
   double high = 0;

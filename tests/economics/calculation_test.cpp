@@ -175,6 +175,19 @@ TEST_F(CalculateTest, EmptyTypedAirVolumeTakesTheSelectionsTotal) {
   EXPECT_NEAR(state.CalcAirVolume, 2160, 1e-9);
 }
 
+// Fan-speed code "4" has no name but an air-volume curve: the code decides
+// that the volume follows the curve, not the empty name.
+TEST_F(CalculateTest, CodeWithoutANameStillUsesItsCurve) {
+  catalogue.push_back(Row("AV-4", 230, "50", "4", "", {0, 0, 0, -0.5, 300.4}));
+  state.CalcModel = "AV-4";
+  state.CalcFanSpeed = "";
+  state.CalcUnits = 2;
+  inputs.TotalSupplyAir = 999;
+  Run();
+  EXPECT_EQ(inputs.AirVolumeText, "");  // not taken over as a typed volume
+  EXPECT_DOUBLE_EQ(state.CalcAirVolume, 500.8);  // 250.4 m3/h per unit at 100 Pa
+}
+
 TEST_F(CalculateTest, ZeroUnitsTakeTheWholeAirVolumeAsOneUnit) {
   state.CalcModel = "AV-FLEX";
   state.CalcUnits = 0;
