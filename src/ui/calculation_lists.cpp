@@ -2,6 +2,7 @@
 // for it and the fan speeds of the chosen model, and the air-volume field's
 // lock that the chosen model decides.
 #include "core/numbers.h"
+#include "core/power_supply.h"
 #include "selection/model_performance.h"
 #include "ui/calculation_screen.h"
 
@@ -39,8 +40,7 @@ void Clear(CalculationScreen::List& list) {
 // its voltage compared by number.
 bool CalculationScreen::Offered(const ModelRecord& row) const {
   const SelectionState& sel = s_.selection;
-  return (row.Frequency == sel.CurrentFrequency || row.Frequency == "*") &&
-         row.Voltage == LeadingNumber(sel.CurrentVoltage);
+  return RowMatchesSupply(row, sel.CurrentFrequency, sel.CurrentVoltage);
 }
 
 void CalculationScreen::ChoosePowerSupply(int position) {
