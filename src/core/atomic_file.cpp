@@ -230,8 +230,15 @@ std::optional<Failure> Replace(Replaced target, std::string_view bytes, const Wr
 
   std::string tempPath;
   Descriptor fd;
-  if (auto failed = CreateTemporary(target, tempPath, fd, fault)) return failed;
-  auto failed = FillAndRename(target, tempPath, fd, bytes, fault);
+  auto failed = CreateTemporary(target, tempPath, fd, fault);
+  if (failed) {
+    if (fd.get() >= 0) {  // made, but its mode could not be set
+      fd.Close();
+      ::unlink(tempPath.c_str());
+    }
+    return failed;
+  }
+  failed = FillAndRename(target, tempPath, fd, bytes, fault);
   if (failed) {
     fd.Close();
     ::unlink(tempPath.c_str());  // gone already when the rename happened
