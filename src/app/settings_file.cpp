@@ -3,20 +3,14 @@
 // written back byte for byte.
 #include "app/settings_file.h"
 
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <optional>
-#include <random>
-#include <system_error>
 
+#include "core/atomic_file.h"
+#include "core/file_reader.h"
 #include "core/numbers.h"
 
 namespace vs {
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr std::string_view kNewLineEnd = "\r\n";
 
@@ -132,19 +126,6 @@ std::string RawValue(const std::string& bytes) {
   return std::string(v);
 }
 
-enum class ReadStatus { Ok, Missing, Failed };
-
-ReadStatus ReadFile(const fs::path& path, std::string& bytes) {
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return ec ? ReadStatus::Failed : ReadStatus::Missing;
-  if (fs::is_directory(path, ec)) return ReadStatus::Failed;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return ReadStatus::Failed;
-  bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (in.bad()) return ReadStatus::Failed;
-  return ReadStatus::Ok;
-}
-
 bool HasLineBreak(std::string_view s) { return s.find_first_of("\r\n") != std::string_view::npos; }
 
 // A key or section that the file could not give back unchanged is refused
@@ -162,11 +143,6 @@ std::optional<std::string> CheckNames(std::string_view section, const KeyList& k
       return "The value of key \"" + kv.Key + "\" holds a line break and cannot be written.";
   }
   return std::nullopt;
-}
-
-bool AnyWriteBit(fs::perms p) {
-  return (p & (fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write)) !=
-         fs::perms::none;
 }
 
 // Applies one pair to the parsed file.
@@ -202,42 +178,17 @@ void SetKey(Profile& profile, std::string_view section, const KeyValue& kv, cons
                       Classify(entry, cp));
 }
 
-// Writes `bytes` to a new file beside `target` and renames it over `target`.
-std::optional<std::string> ReplaceFile(const fs::path& target, const std::string& bytes,
-                                       std::optional<fs::perms> keepPerms) {
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  std::random_device rd;
-  std::mt19937 gen(rd());
-  fs::path temp;
-  std::FILE* f = nullptr;
-  for (int attempt = 0; attempt < 16 && !f; ++attempt) {
-    temp = folder / ("." + target.filename().string() + ".tmp" + std::to_string(gen() % 1000000));
-    f = std::fopen(temp.string().c_str(), "wbx");  // exclusive: never reuse another's file
-  }
-  if (!f) return "A temporary file cannot be created in the folder \"" + folder.string() + "\".";
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  ok = std::fflush(f) == 0 && ok;
-  ok = std::fclose(f) == 0 && ok;
-  std::error_code ec;
-  if (ok && keepPerms) fs::permissions(temp, *keepPerms, ec);
-  if (ok) fs::rename(temp, target, ec);
-  if (!ok || ec) {
-    fs::remove(temp, ec);
-    return "The settings file \"" + target.string() + "\" cannot be written.";
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
-void ReadKeys(const std::string& path, std::string_view section, KeyList& keys,
-              const CodePage& codePage) {
+SettingsReadResult ReadKeys(const std::string& path, std::string_view section, KeyList& keys,
+                            const CodePage& codePage) {
   for (KeyValue& kv : keys) kv.Value.clear();
-  std::string bytes;
-  if (ReadFile(path, bytes) != ReadStatus::Ok) return;
-  Profile profile(bytes, codePage);
+  ReadResult file = ReadWholeFile(path, kMaxSettingsFileBytes);
+  if (file.status == ReadStatus::Missing) return {true, {}};
+  if (!file.ok()) return {false, "The settings file " + file.message + "."};
+  Profile profile(file.bytes, codePage);
   auto header = profile.FindSection(Trim(section));
-  if (!header) return;
+  if (!header) return {true, {}};
   for (KeyValue& kv : keys) {
     auto at = profile.FindKey(*header, Trim(kv.Key));
     if (!at) continue;
@@ -246,45 +197,22 @@ void ReadKeys(const std::string& path, std::string_view section, KeyList& keys,
     if (raw.size() > kMaxSettingsValueBytes) raw.resize(kMaxSettingsValueBytes);
     kv.Value = codePage.Decode(raw);
   }
+  return {true, {}};
 }
 
 SettingsWriteResult WriteKeys(const std::string& path, std::string_view section,
                               const KeyList& keys, const CodePage& codePage) {
   if (auto bad = CheckNames(section, keys)) return {false, *bad};
-  std::error_code ec;
-  fs::path target(path);
-  // Write through a link to the file it names, so the link stays a link.
-  if (fs::is_symlink(target, ec)) {
-    fs::path resolved = fs::weakly_canonical(target, ec);
-    if (!ec) target = resolved;
-  }
-  const fs::path folder = target.parent_path().empty() ? fs::path(".") : target.parent_path();
-  if (!fs::is_directory(folder, ec))
-    return {false, "The folder \"" + folder.string() + "\" of the settings file does not exist."};
-
-  std::optional<fs::perms> keepPerms;
-  const bool exists = fs::exists(target, ec);
-  if (exists) {
-    if (fs::is_directory(target, ec))
-      return {false, "The settings file \"" + target.string() + "\" is a folder."};
-    fs::perms p = fs::status(target, ec).permissions();
-    // Opening for update tests the user's access; the bits also catch a
-    // read-only file that the superuser could otherwise write.
-    std::FILE* probe = AnyWriteBit(p) ? std::fopen(target.string().c_str(), "r+b") : nullptr;
-    if (!probe) return {false, "The settings file \"" + target.string() + "\" is read-only."};
-    std::fclose(probe);
-    keepPerms = p;
-  }
-  if (!AnyWriteBit(fs::status(folder, ec).permissions()))
-    return {false, "The folder \"" + folder.string() + "\" of the settings file is read-only."};
-
-  std::string bytes;
-  if (exists && ReadFile(target, bytes) != ReadStatus::Ok)
-    return {false, "The settings file \"" + target.string() + "\" cannot be read."};
-  Profile profile(bytes, codePage);
+  const std::string cannot = "The settings file \"" + path + "\" cannot be written: ";
+  // Every line the update does not touch goes back as it was, so a file that
+  // cannot be read cannot be written either.
+  ReadResult file = ReadWholeFile(path, kMaxSettingsFileBytes);
+  if (!file.ok() && file.status != ReadStatus::Missing) return {false, cannot + file.reason + "."};
+  Profile profile(file.bytes, codePage);
   const std::string_view name = Trim(section);
   for (const KeyValue& kv : keys) SetKey(profile, name, kv, codePage);
-  if (auto failed = ReplaceFile(target, profile.Join(), keepPerms)) return {false, *failed};
+  WriteResult written = WriteFileAtomically(path, profile.Join());
+  if (!written) return {false, cannot + written.reason + "."};
   return {true, {}};
 }
 

@@ -4,11 +4,10 @@
 
 #include <charconv>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #include "core/codepage.h"
+#include "core/file_reader.h"
 #include "core/numbers.h"
 #include "core/prompt.h"
 
@@ -228,25 +227,40 @@ std::optional<ParsedCatalogue> ParseCatalogue(std::string_view bytes, CatalogueE
   return out;
 }
 
+namespace {
+
+// The longest "Model.pra" ParseCatalogue accepts: the headers and 32,767
+// rows, half a record more still rounding down to that row count. Checked
+// before reading, so a huge file is refused without being read.
+constexpr std::uint64_t kCatalogueMaxBytes =
+    (kHeaderRecords + kCatalogueMaxRows) * kCatalogueRecordSize + kCatalogueRecordSize / 2;
+
+}  // namespace
+
 bool LoadCatalogue(const std::string& path, ProductCatalogue& catalogue, PowerSupplyList& supplies,
                    Prompt& prompt) {
   catalogue.clear();
   supplies.clear();
-  std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
+  const std::string fileName = std::filesystem::path(path).filename().string();
+  ReadResult file = ReadWholeFile(path, kCatalogueMaxBytes);
+  if (file.status == ReadStatus::Missing) {
     prompt.Tell("Search file is not found");
     return false;
   }
-  std::string fileName = std::filesystem::path(path).filename().string();
-  std::ifstream in(path, std::ios::binary);
-  std::string bytes;
-  if (in) bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  if (!in.is_open() || in.bad()) {
-    prompt.Tell(Quoted(fileName) + " cannot be read", PromptIcon::Critical);
+  if (file.status == ReadStatus::TooLarge) {
+    // The same words as ParseCatalogue's row check, counted the same way.
+    std::int64_t rows = ToIntegerHalfEven(static_cast<double>(file.size) / kCatalogueRecordSize - 4) + 1;
+    prompt.Tell(Quoted(fileName) + " holds " + DecimalText(rows) + " rows; at most " +
+                    DecimalText(static_cast<std::int64_t>(kCatalogueMaxRows)) + " can be read",
+                PromptIcon::Critical);
+    return false;
+  }
+  if (!file.ok()) {
+    prompt.Tell(Quoted(fileName) + " cannot be read: " + file.reason, PromptIcon::Critical);
     return false;
   }
   CatalogueError error;
-  auto parsed = ParseCatalogue(bytes, error, fileName);
+  auto parsed = ParseCatalogue(file.bytes, error, fileName);
   if (!parsed) {
     prompt.Tell(error.message, PromptIcon::Critical);
     return false;

@@ -74,8 +74,10 @@ std::optional<ParsedCatalogue> ParseCatalogue(std::string_view bytes, CatalogueE
                                               std::string_view fileName = "Model.pra");
 
 // Loads "Model.pra" from `path`. A missing file shows "Search file is not
-// found"; a garbled one shows what ParseCatalogue reports. On failure the
-// catalogue and list are left empty and false is returned.
+// found"; a garbled one shows what ParseCatalogue reports; one that is not a
+// regular file, or longer than 32,767 rows can be, is refused with a message
+// naming it, before anything is read. On failure the catalogue and list are
+// left empty and false is returned.
 bool LoadCatalogue(const std::string& path, ProductCatalogue& catalogue, PowerSupplyList& supplies,
                    Prompt& prompt);
 

@@ -3,20 +3,15 @@
 #include "economics/price_list.h"
 
 #include <bit>
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <filesystem>
 #include <optional>
 #include <string_view>
-#include <system_error>
 #include <unordered_map>
 
+#include "core/atomic_file.h"
 #include "core/codepage.h"
+#include "core/file_reader.h"
 
 namespace vs {
-
-namespace fs = std::filesystem;
 
 namespace {
 
@@ -99,38 +94,9 @@ void CopyFields(const PriceEntry& from, PriceEntry& to) {
   to.ModelName = std::move(name);
 }
 
-std::string ErrnoText() { return std::generic_category().message(errno); }
-
-bool ReadWhole(const std::string& path, std::string& bytes, std::string& why) {
-  std::FILE* f = std::fopen(path.c_str(), "rb");
-  if (!f) {
-    why = ErrnoText();
-    return false;
-  }
-  bytes.clear();
-  char buf[4096];
-  std::size_t got;
-  while ((got = std::fread(buf, 1, sizeof buf, f)) > 0) bytes.append(buf, got);
-  bool failed = std::ferror(f) != 0;
-  if (failed) why = ErrnoText();
-  std::fclose(f);
-  return !failed;
-}
-
-bool WriteWhole(const std::string& path, std::string_view bytes, std::string& why) {
-  std::FILE* f = std::fopen(path.c_str(), "wb");
-  if (!f) {
-    why = ErrnoText();
-    return false;
-  }
-  bool ok = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
-  if (!ok) why = ErrnoText();
-  if (std::fclose(f) != 0 && ok) {
-    ok = false;
-    why = ErrnoText();
-  }
-  return ok;
-}
+// The most a price list can hold: one record per model-list entry, whose
+// indexes are 16-bit, however often the list was saved longer before.
+constexpr std::uint64_t kPriceFileMaxBytes = (kCatalogueMaxRows + 1) * kPriceRecordSize;
 
 std::string EntryLabel(const PriceTable& table, std::size_t k) {
   if (k == 0) return "entry 0 (currency symbol \"" + table[0].CurrencySymbol + "\")";
@@ -146,11 +112,10 @@ PriceTable SizePriceTable(const ModelList& models) {
 }
 
 PriceFileResult LoadPriceFile(const std::string& path, PriceTable& table) {
-  std::error_code ec;
-  if (!fs::exists(path, ec)) return {};  // no price list yet: prices stay as they are
-  std::string bytes, why;
-  if (!ReadWhole(path, bytes, why))
-    return {false, "The price list \"" + path + "\" could not be read: " + why + "."};
+  ReadResult file = ReadWholeFile(path, kPriceFileMaxBytes);
+  if (file.status == ReadStatus::Missing) return {};  // no price list yet: prices stay as they are
+  if (!file.ok()) return {false, "The price list \"" + path + "\" could not be read: " + file.reason + "."};
+  const std::string& bytes = file.bytes;
 
   // Whole records only; a partial last record is ignored.
   std::vector<std::optional<PriceEntry>> records;
@@ -184,26 +149,13 @@ PriceFileResult SavePriceFile(const std::string& path, const PriceTable& table) 
   }
 
   // Records of an older, longer list stay behind the new ones.
-  std::error_code ec;
-  if (fs::exists(path, ec)) {
-    std::string old, why;
-    if (!ReadWhole(path, old, why))
-      return {false, "The price list \"" + path + "\" could not be read before saving: " + why + "."};
-    if (old.size() > out.size()) out.append(old, out.size());
-  }
+  ReadResult old = ReadWholeFile(path, kPriceFileMaxBytes);
+  if (!old.ok() && old.status != ReadStatus::Missing)
+    return {false, "The price list \"" + path + "\" could not be read before saving: " + old.reason + "."};
+  if (old.bytes.size() > out.size()) out.append(old.bytes, out.size());
 
-  std::string temp = path + ".tmp";
-  std::string why;
-  if (!WriteWhole(temp, out, why)) {
-    fs::remove(temp, ec);
-    return {false, "The price list could not be saved to \"" + path + "\": " + why + "."};
-  }
-  fs::rename(temp, path, ec);
-  if (ec) {
-    why = ec.message();
-    fs::remove(temp, ec);
-    return {false, "The price list could not be saved to \"" + path + "\": " + why + "."};
-  }
+  WriteResult written = WriteFileAtomically(path, out);
+  if (!written) return {false, "The price list could not be saved to \"" + path + "\": " + written.reason + "."};
   return {};
 }
 

@@ -47,14 +47,15 @@ struct PriceFileResult {
 // Fills the table from the file at `path`: record 1 into entry 0 (its name
 // is not copied), and each model entry from the first record carrying its
 // name (exact comparison), wherever it sits. A missing file changes nothing
-// and is not an error. Records that are cut short or whose text lengths run
-// past the record are skipped; what is sound still loads.
+// and is not an error; one that cannot be read (a folder, a device, a link
+// loop, more records than a model list can have) changes nothing and is
+// reported. Records that are cut short or whose text lengths run past the
+// record are skipped; what is sound still loads.
 PriceFileResult LoadPriceFile(const std::string& path, PriceTable& table);
 
 // Writes entry k as record k + 1. Records beyond the table left from an
-// older, longer file are kept after the new ones. Written to a temporary
-// file in the same folder, then renamed over the old one, so a failure
-// leaves the old file as it was. An entry whose texts do not fit a record
+// older, longer file are kept after the new ones. Written through the one
+// atomic writer, so a failure leaves the old file as it was. An entry whose texts do not fit a record
 // (38 + symbol bytes + name bytes > 128) refuses the whole save.
 PriceFileResult SavePriceFile(const std::string& path, const PriceTable& table);
 

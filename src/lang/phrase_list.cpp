@@ -1,8 +1,7 @@
 // Phrase list reading and lookup.
 #include "lang/phrase_list.h"
 
-#include <fstream>
-#include <iterator>
+#include "core/file_reader.h"
 
 namespace vs {
 namespace {
@@ -81,11 +80,21 @@ PhraseList ParsePhraseList(std::string_view bytes, const CodePage& codePage) {
   return list;
 }
 
+PhraseListFile ReadPhraseListFile(const std::string& path, const CodePage& codePage) {
+  PhraseListFile out;
+  ReadResult file = ReadWholeFile(path, kMaxPhraseListBytes);
+  if (file.ok()) {
+    out.phrases = ParsePhraseList(file.bytes, codePage);
+  } else if (file.status == ReadStatus::Missing) {
+    out.missing = true;
+  } else {
+    out.problem = "The phrase list " + file.message + ".";
+  }
+  return out;
+}
+
 PhraseList ReadPhraseList(const std::string& path, const CodePage& codePage) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return {};
-  std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  return ParsePhraseList(bytes, codePage);
+  return ReadPhraseListFile(path, codePage).phrases;
 }
 
 std::string TranslatePhrase(const PhraseList& phrases, std::string_view key) {

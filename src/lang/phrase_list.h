@@ -31,7 +31,22 @@ using PhraseList = std::vector<Phrase>;
 PhraseList ParsePhraseList(std::string_view bytes,
                            const CodePage& codePage = CodePage::System());
 
-// The phrase list in the file at `path`; empty when it is missing or unreadable.
+// Longest phrase list read, in bytes: the whole program's captions take a
+// few kilobytes, so this only stops a runaway file.
+inline constexpr std::size_t kMaxPhraseListBytes = 16 * 1024 * 1024;
+
+// A phrase list file as read: its phrases, whether it is missing, and why
+// it could not be read (empty when it was read or is missing).
+struct PhraseListFile {
+  PhraseList phrases;
+  bool missing = false;
+  std::string problem;  // names the file and the reason
+};
+PhraseListFile ReadPhraseListFile(const std::string& path,
+                                  const CodePage& codePage = CodePage::System());
+
+// The phrase list in the file at `path`; empty when it is missing or cannot
+// be read (a folder, a FIFO, a device, a file past kMaxPhraseListBytes).
 PhraseList ReadPhraseList(const std::string& path,
                           const CodePage& codePage = CodePage::System());
 

@@ -40,9 +40,11 @@ void SetHeatTexts(std::string& kw, std::string& kcalH, double kJPerHour, char se
   kcalH = PlainText(RoundTenth(kJPerHour / kKJPerKcal), sep);
 }
 
+// A power text as the stored whole watts; a figure beyond 32 bits keeps
+// its sign at the nearest limit instead of wrapping.
 std::int32_t WholePower(const std::string& text, char sep) {
   auto v = ParseNumber(text, sep);
-  return v ? static_cast<std::int32_t>(ToIntegerHalfEven(*v)) : 0;
+  return v ? ToInt32Saturated(*v) : 0;
 }
 
 void SetNoSelection(SelectionResults& r, const SelectionFields& fields) {

@@ -3,6 +3,7 @@
 #include "app/settings_file.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <string>
@@ -222,6 +223,46 @@ TEST_F(SettingsFileTest, ReplacementKeepsPermissionsAndLeavesNoTemporaryFile) {
   ASSERT_TRUE(WriteKeys(Path(), "Form4", {{"Temperature", "1"}}).Ok);
   EXPECT_EQ(fs::status(Path()).permissions(), mode);
   EXPECT_EQ(std::distance(fs::directory_iterator(dir.path()), fs::directory_iterator()), 1);
+}
+
+TEST_F(SettingsFileTest, WritesThroughALinkWhichStaysALink) {
+  fs::create_directory(dir.path() / "shared");
+  dir.Write("shared/Def.ini", "[Form4]\r\nTemperature=0\r\n");
+  fs::create_symlink("shared/Def.ini", Path());
+  ASSERT_TRUE(WriteKeys(Path(), "Form4", {{"Temperature", "1"}}).Ok);
+  EXPECT_TRUE(fs::is_symlink(Path()));
+  EXPECT_EQ(dir.Read("shared/Def.ini"), "[Form4]\r\nTemperature=1\r\n");
+}
+
+TEST_F(SettingsFileTest, FifoOrDeviceIsNeitherWaitedForNorReplaced) {
+  fs::create_directory(dir.path() / "fifo");
+  const std::string fifo = dir.File("fifo/Def.ini");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);  // nobody writes: a read would block start-up
+  fs::create_directory(dir.path() / "zero");
+  const std::string zero = dir.File("zero/Def.ini");
+  fs::create_symlink("/dev/zero", zero);  // a read would never end
+  const struct {
+    std::string path;
+    const char* reason;
+  } cases[] = {{fifo, "it is a pipe, not a file"}, {zero, "it is a device, not a file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.path);
+    KeyList keys = Keys({"Temperature"});
+    SettingsReadResult read = ReadKeys(c.path, "Form4", keys);
+    EXPECT_FALSE(read.Ok);
+    EXPECT_EQ(read.Error, "The settings file \"" + c.path + "\" cannot be read: " + c.reason + ".");
+    EXPECT_EQ(keys[0].Value, "");
+    SettingsWriteResult written = WriteKeys(c.path, "Form4", {{"Temperature", "1"}});
+    EXPECT_FALSE(written.Ok);
+    EXPECT_EQ(written.Error, "The settings file \"" + c.path + "\" cannot be written: " + c.reason + ".");
+  }
+  EXPECT_TRUE(fs::is_fifo(fifo));
+  EXPECT_TRUE(fs::is_symlink(zero));
+}
+
+TEST_F(SettingsFileTest, MissingFileIsNoReadError) {
+  KeyList keys = Keys({"Temperature"});
+  EXPECT_TRUE(ReadKeys(Path(), "Form4", keys).Ok);
 }
 
 }  // namespace

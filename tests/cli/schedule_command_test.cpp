@@ -87,7 +87,7 @@ TEST(ScheduleCommand, WritesTheOutputFileWholeOrNotAtAll) {
 
   o = RunCommand({"schedule", dir.File("rooms.csv"), "--out", dir.File("missing/schedule.csv")});
   EXPECT_EQ(o.status, kExitOutput);
-  EXPECT_NE(o.err.find("cannot create"), std::string::npos) << o.err;
+  EXPECT_NE(o.err.find("cannot write " + dir.File("missing/schedule.csv") + ": its folder"), std::string::npos) << o.err;
 }
 
 TEST(ScheduleCommand, AnUnknownColumnRefusesTheFile) {

@@ -3,9 +3,11 @@
 #include "core/catalogue.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <clocale>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -329,6 +331,63 @@ TEST(LoadCatalogue, GoodFileLoadsSilently) {
   EXPECT_EQ(rows[1].ModelName, "B");
   ASSERT_EQ(supplies.size(), 2u);
   EXPECT_EQ(supplies[1].Label, "230V 60Hz");
+}
+
+TEST(LoadCatalogue, WhatIsNotARegularFileIsRefusedWithoutBeingRead) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "folder");
+  std::filesystem::create_directory(dir.path() / "folder" / "Model.pra");
+  std::filesystem::create_directory(dir.path() / "zero");
+  std::filesystem::create_symlink("/dev/zero", dir.path() / "zero" / "Model.pra");
+  std::filesystem::create_directory(dir.path() / "fifo");
+  ASSERT_EQ(::mkfifo(dir.File("fifo/Model.pra").c_str(), 0600), 0);  // nobody writes: a read would block
+  std::filesystem::create_directory(dir.path() / "loop");
+  std::filesystem::create_symlink("Model.pra", dir.path() / "loop" / "Model.pra");
+  const struct {
+    const char* folder;
+    const char* message;
+  } cases[] = {
+      {"folder", "\"Model.pra\" cannot be read: it is a folder"},
+      {"zero", "\"Model.pra\" cannot be read: it is a device, not a file"},
+      {"fifo", "\"Model.pra\" cannot be read: it is a pipe, not a file"},
+      {"loop", "\"Model.pra\" cannot be read: its symbolic links form a loop"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    test::ScriptedPrompt prompt;
+    ProductCatalogue rows;
+    PowerSupplyList supplies;
+    EXPECT_FALSE(LoadCatalogue((dir.path() / c.folder / "Model.pra").string(), rows, supplies, prompt));
+    ASSERT_EQ(prompt.shown.size(), 1u);
+    EXPECT_EQ(prompt.shown[0].text, c.message);
+    EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Critical);
+  }
+}
+
+TEST(LoadCatalogue, LengthIsCheckedAgainstTheRowLimitBeforeReading) {
+  test::TempDir dir;
+  // A sparse file of 1 GiB: read whole it took half a minute and 2 GB.
+  dir.Write("Model.pra", "");
+  std::filesystem::resize_file(dir.File("Model.pra"), std::uint64_t{1} << 30);
+  test::ScriptedPrompt prompt;
+  ProductCatalogue rows;
+  PowerSupplyList supplies;
+  EXPECT_FALSE(LoadCatalogue(dir.File("Model.pra"), rows, supplies, prompt));
+  EXPECT_EQ(prompt.Texts(),
+            std::vector<std::string>{"\"Model.pra\" holds 2917774 rows; at most 32767 can be read"});
+
+  // Either side of the limit the loader says what the parser says of the same bytes.
+  const std::size_t limit = (kCatalogueMaxRows + 3) * kRecord + kRecord / 2;
+  for (std::size_t size : {limit, limit + 1}) {
+    SCOPED_TRACE(size);
+    const std::string bytes(size, ' ');
+    dir.Write("Model.pra", bytes);
+    CatalogueError parsed;
+    ASSERT_FALSE(ParseCatalogue(bytes, parsed));
+    test::ScriptedPrompt again;
+    EXPECT_FALSE(LoadCatalogue(dir.File("Model.pra"), rows, supplies, again));
+    EXPECT_EQ(again.Texts(), std::vector<std::string>{parsed.message});
+  }
 }
 
 // Switches the C library to a locale whose decimal separator is a comma, as

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 namespace vs {
 namespace {
 
@@ -40,6 +43,36 @@ TEST(Rounding, HalvesToEven) {
   EXPECT_FALSE(ToInt16HalfEven(-40000));
 }
 
+TEST(Rounding, IntegersSaturateInsteadOfOverflowing) {
+  using L64 = std::numeric_limits<std::int64_t>;
+  using L32 = std::numeric_limits<std::int32_t>;
+  const double inf = std::numeric_limits<double>::infinity();
+  const struct {
+    double v;
+    std::int64_t i64;
+    std::int32_t i32;
+  } cases[] = {
+      {3e9, 3000000000, L32::max()},  // a heater power that wrapped to -1294967296
+      {-3e9, -3000000000, L32::min()},
+      {2147483647.4, 2147483647, L32::max()},
+      {2147483647.5, 2147483648, L32::max()},
+      {-2147483648.5, -2147483648, L32::min()},
+      {9.3e18, L64::max(), L32::max()},
+      {9223372036854775808.0, L64::max(), L32::max()},  // 2^63: one past the largest
+      {-9223372036854775808.0, L64::min(), L32::min()},  // -2^63 itself fits
+      {-1e300, L64::min(), L32::min()},
+      {inf, L64::max(), L32::max()},
+      {-inf, L64::min(), L32::min()},
+      {std::nan(""), 0, 0},
+      {2.5, 2, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.v);
+    EXPECT_EQ(ToIntegerHalfEven(c.v), c.i64);
+    EXPECT_EQ(ToInt32Saturated(c.v), c.i32);
+  }
+}
+
 TEST(NumberText, WholePatternRoundsHalvesAwayFromZero) {
   const struct {
     double v;
@@ -47,6 +80,61 @@ TEST(NumberText, WholePatternRoundsHalvesAwayFromZero) {
   } cases[] = {{0, "0"}, {2.5, "3"}, {-2.5, "-3"}, {49.49, "49"}, {-0.4, "0"},
                {123456789, "123456789"}, {99.5, "100"}};
   for (const auto& c : cases) EXPECT_EQ(WholeText(c.v), c.text) << c.v;
+}
+
+TEST(NumberText, WholePatternRoundsThePlainTextDigits) {
+  const struct {
+    double v;
+    const char* text;
+  } cases[] = {
+      {79.49999999999999, "80"},  // its plain text is 79.5
+      {-79.49999999999999, "-80"},
+      {0.49999999999999994, "1"},  // plain text 0.5
+      {79.4999999999999, "79"},    // plain text 79.4999999999999
+      {-0.5, "-1"},
+      {-0.49, "0"},
+      {-1e-300, "0"},
+      {9.5, "10"},
+      {999999.5, "1000000"},
+      {999999999999999.5, "1000000000000000"},  // 15 digits: 1.00000000000000E+15
+      {123456789012345678.0, "123456789012346000"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(WholeText(c.v), c.text) << PlainText(c.v);
+}
+
+TEST(NumberText, EveryDoubleHasAWholeText) {
+  // 1e63 and more once gave the bytes of a stack buffer.
+  EXPECT_EQ(WholeText(1e63), "1" + std::string(63, '0'));
+  EXPECT_EQ(WholeText(-1e70), "-1" + std::string(70, '0'));
+  const std::string largest = WholeText(std::numeric_limits<double>::max());
+  EXPECT_EQ(largest, "179769313486232" + std::string(294, '0'));
+  EXPECT_EQ(WholeText(std::numeric_limits<double>::denorm_min()), "0");
+  EXPECT_EQ(WholeText(std::numeric_limits<double>::infinity()), "inf");
+  EXPECT_EQ(WholeText(-std::numeric_limits<double>::infinity()), "-inf");
+  EXPECT_EQ(WholeText(-std::nan("")), "nan");
+}
+
+TEST(NumberText, EveryPlainTextReadsBackToItself) {
+  using L = std::numeric_limits<double>;
+  const double values[] = {
+      L::max(), -L::max(), std::nextafter(L::max(), 0.0), L::max() * (1 - 4e-15), L::max() * (1 - 6e-15),
+      1.7976931348623e308, L::min(), L::denorm_min(), -L::denorm_min(), 1e-5, 0.1 + 0.2, 1e16, 123.456,
+      -2.5e-300, 999999999999999.9, 79.49999999999999,
+  };
+  for (double v : values) {
+    for (char sep : {'.', ','}) {
+      const std::string text = PlainText(v, sep);
+      SCOPED_TRACE(text);
+      auto back = ParseNumber(text, sep);
+      ASSERT_TRUE(back.has_value());
+      EXPECT_TRUE(std::isfinite(*back));
+      EXPECT_EQ(PlainText(*back, sep), text);
+    }
+  }
+  // Next to the largest double the sixteenth digit is cut, not rounded up.
+  EXPECT_EQ(PlainText(L::max()), "1.79769313486231E+308");
+  EXPECT_EQ(PlainText(-L::max(), ','), "-1,79769313486231E+308");
+  EXPECT_EQ(PlainText(1.7976931348623e308), "1.7976931348623E+308");
 }
 
 TEST(NumberText, PlainTextIsShortestWithUserSeparator) {

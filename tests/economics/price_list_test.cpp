@@ -3,6 +3,7 @@
 #include "economics/price_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <bit>
 #include <filesystem>
@@ -235,13 +236,53 @@ TEST_F(PriceListTest, KeepsTheTailOfALongerFile) {
 TEST_F(PriceListTest, FailedSaveLeavesTheOldFile) {
   std::string old = Settings() + ModelRecord("AV-150", 1, 1, 1);
   dir.Write("Price.pra", old);
-  // The temporary file beside the target cannot be created.
-  std::filesystem::create_directory(Path() + ".tmp");
+  // No temporary file can be made in a folder without write permission.
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
   table[1].AerivoPrice = 99;
   PriceFileResult r = SavePriceFile(Path(), table);
+  std::filesystem::permissions(dir.path(), std::filesystem::perms::owner_all);
   EXPECT_FALSE(r.ok);
   EXPECT_NE(r.message.find("Price.pra"), std::string::npos) << r.message;
+  EXPECT_NE(r.message.find("read-only"), std::string::npos) << r.message;
   EXPECT_EQ(dir.Read("Price.pra"), old);
+}
+
+TEST_F(PriceListTest, SaveNeverTouchesAnotherFileBesideIt) {
+  // The old fixed "Price.pra.tmp" was overwritten and renamed away.
+  dir.Write("Price.pra.tmp", "someone else's");
+  ASSERT_TRUE(SavePriceFile(Path(), table).ok);
+  EXPECT_EQ(dir.Read("Price.pra.tmp"), "someone else's");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);
+}
+
+TEST_F(PriceListTest, WhatIsNotARegularFileIsReportedNotReadAsNoPrices) {
+  namespace fs = std::filesystem;
+  dir.Write("Price.pra", Settings() + ModelRecord("AV-150", 1, 1, 1));
+  fs::create_directory(dir.path() / "loop");
+  fs::create_symlink("Price.pra", dir.path() / "loop" / "Price.pra");  // a link loop once meant zero prices
+  fs::create_directory(dir.path() / "zero");
+  fs::create_symlink("/dev/zero", dir.path() / "zero" / "Price.pra");  // once read without end
+  fs::create_directory(dir.path() / "fifo");
+  ASSERT_EQ(::mkfifo((dir.path() / "fifo" / "Price.pra").c_str(), 0600), 0);  // once blocked
+  const struct {
+    const char* folder;
+    const char* reason;
+  } cases[] = {{"loop", "its symbolic links form a loop"},
+               {"zero", "it is a device, not a file"},
+               {"fifo", "it is a pipe, not a file"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string path = (dir.path() / c.folder / "Price.pra").string();
+    PriceTable before = table;
+    PriceFileResult r = LoadPriceFile(path, table);
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message, "The price list \"" + path + "\" could not be read: " + c.reason + ".");
+    EXPECT_EQ(table, before);
+    // Saving needs the old records' tail, so it is refused too, and the
+    // FIFO or device stays what it is.
+    EXPECT_FALSE(SavePriceFile(path, table).ok);
+  }
+  EXPECT_TRUE(fs::is_fifo(dir.path() / "fifo" / "Price.pra"));
 }
 
 TEST_F(PriceListTest, SaveIntoAMissingFolderFails) {

@@ -2,6 +2,9 @@
 #include "lang/phrase_list.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <filesystem>
 
 #include "support/temp_dir.h"
 
@@ -56,6 +59,36 @@ TEST(PhraseListRead, MissingFileGivesEmptyList) {
   ASSERT_EQ(list.size(), 2u);
   EXPECT_EQ(list[0].Text, "Dry bulb temp.");
   EXPECT_EQ(list[1].Key, "Exit");
+}
+
+TEST(PhraseListRead, WhatCannotBeReadIsReportedNeverThrownOrWaitedFor) {
+  namespace fs = std::filesystem;
+  test::TempDir dir;
+  const struct {
+    const char* folder;
+    const char* reason;
+  } cases[] = {
+      {"folder", "it is a folder"},  // aborted the program with an uncaught exception
+      {"zero", "it is a device, not a file"},  // grew memory without bound
+      {"fifo", "it is a pipe, not a file"},    // blocked start-up
+  };
+  fs::create_directories(dir.path() / "folder" / "Convert.pra");
+  fs::create_directory(dir.path() / "zero");
+  fs::create_symlink("/dev/zero", dir.path() / "zero" / "Convert.pra");
+  fs::create_directory(dir.path() / "fifo");
+  ASSERT_EQ(::mkfifo((dir.path() / "fifo" / "Convert.pra").c_str(), 0600), 0);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.folder);
+    const std::string path = (dir.path() / c.folder / "Convert.pra").string();
+    PhraseListFile file = ReadPhraseListFile(path);
+    EXPECT_TRUE(file.phrases.empty());
+    EXPECT_FALSE(file.missing);
+    EXPECT_EQ(file.problem, "The phrase list \"" + path + "\" cannot be read: " + c.reason + ".");
+    EXPECT_TRUE(ReadPhraseList(path).empty());
+  }
+  PhraseListFile missing = ReadPhraseListFile(dir.File("Convert.pra"));
+  EXPECT_TRUE(missing.missing);
+  EXPECT_TRUE(missing.problem.empty());
 }
 
 TEST(PhraseLookup, FirstExactMatchElseTheKey) {

@@ -215,6 +215,29 @@ TEST_F(ComputeTest, AfterHeaterPowerTyped) {
   EXPECT_EQ(env.state.AfterHeaterPower, 1000);
 }
 
+TEST_F(ComputeTest, HeaterPowersBeyond32BitsStopAtTheLimit) {
+  // 3e9 W wrapped to -1294967296; 1E19 W was beyond any integer.
+  const struct {
+    const char* text;
+    std::int32_t stored;
+  } cases[] = {{"3000000000", 2147483647}, {"1E19", 2147483647}, {"-3000000000", -2147483647 - 1}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    fields.afterHeater = {HeaterMode::Power, c.text, ""};
+    Run();
+    EXPECT_EQ(env.state.AfterHeaterPower, c.stored);
+  }
+}
+
+TEST_F(ComputeTest, PercentRoundsThePlainTextDigits) {
+  // At -8 °C the pre-heated humidity at 0 W comes back as 79.499999999999986 %,
+  // whose plain text is 79.5: shown as 80, not 79.
+  fields.outdoorTemp = "-8";
+  fields.outdoorHumidity = "79.5";
+  Run();
+  EXPECT_EQ(results.preheatedRelativeHumidity, "80");
+}
+
 TEST_F(ComputeTest, AfterHeaterOutletTyped) {
   fields.afterHeater = {HeaterMode::Temperature, "", "20"};
   Run();

@@ -1,0 +1,287 @@
+// The one whole-file writer (see atomic_file.h), on POSIX calls so that every
+// step's error is seen and the data reach the disk before the rename.
+#include "core/atomic_file.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <system_error>
+
+namespace vs {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kMaxLinkHops = 40;  // as the kernel's own limit
+
+std::string ErrnoText(int error) { return std::generic_category().message(error); }
+
+bool AnyWriteBit(mode_t mode) { return (mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0; }
+
+// Closes the descriptor it holds on every path out.
+class Descriptor {
+ public:
+  explicit Descriptor(int fd = -1) : fd_(fd) {}
+  ~Descriptor() { Close(); }
+  Descriptor(const Descriptor&) = delete;
+  Descriptor& operator=(const Descriptor&) = delete;
+  int get() const { return fd_; }
+  void Reset(int fd) {
+    Close();
+    fd_ = fd;
+  }
+  // The error of close(), 0 when it succeeded.
+  int Close() {
+    if (fd_ < 0) return 0;
+    int rc = ::close(fd_);
+    fd_ = -1;
+    return rc == 0 ? 0 : errno;
+  }
+
+ private:
+  int fd_;
+};
+
+// A failed step: the reason in words.
+struct Failure {
+  std::string reason;
+};
+
+Failure FromErrno(int error) { return {ErrnoText(error)}; }
+
+// Asks the test seam whether `step` should fail; 0 when not.
+int Injected(const WriteFault& fault, WriteStep step) { return fault ? fault(step) : 0; }
+
+// Writes every byte, retrying interrupted and short writes.
+int WriteAll(int fd, std::string_view bytes) {
+  while (!bytes.empty()) {
+    ssize_t n = ::write(fd, bytes.data(), bytes.size());
+    if (n < 0) {
+      if (errno == EINTR) continue;
+      return errno;
+    }
+    bytes.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return 0;
+}
+
+// The data of `fd` on the disk; a file system without sync support counts as synced.
+int Sync(int fd) {
+  if (::fsync(fd) == 0 || errno == EINVAL || errno == ENOTSUP) return 0;
+  return errno;
+}
+
+int SyncFolder(const std::string& folder) {
+  Descriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  if (dir.get() < 0) return errno;
+  return Sync(dir.get());
+}
+
+std::mt19937_64& Random() {
+  thread_local std::mt19937_64 gen{std::random_device{}()};
+  return gen;
+}
+
+// A hidden name beside `target` that no file has yet: ".Def.ini.k3x9q2.tmp".
+std::string SiblingName(const fs::path& target) {
+  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+  std::string tag;
+  for (int i = 0; i < 8; ++i) tag += kLetters[Random()() % (sizeof kLetters - 1)];
+  return (target.parent_path() / ("." + target.filename().string() + "." + tag + ".tmp")).string();
+}
+
+// The file a path finally names, following links that point to nothing yet
+// (a dangling link creates its target, as an open for writing would).
+std::optional<Failure> FollowDanglingLinks(std::string& path) {
+  for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0) return errno == ENOENT ? std::nullopt : std::optional(FromErrno(errno));
+    if (!S_ISLNK(st.st_mode)) return std::nullopt;
+    std::error_code ec;
+    fs::path to = fs::read_symlink(path, ec);
+    if (ec) return Failure{ec.message()};
+    if (to.is_relative()) to = fs::path(path).parent_path() / to;
+    path = to.string();
+  }
+  return FromErrno(ELOOP);
+}
+
+// Writes straight into something that is not a regular file (a device, a
+// FIFO, a terminal): there is nothing to replace. Opening without blocking
+// tells a FIFO that nobody reads instead of waiting for a reader forever.
+std::optional<Failure> WriteDirectly(const std::string& path, const struct stat& st, std::string_view bytes,
+                                     const WriteFault& fault) {
+  Descriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+  if (fd.get() < 0) {
+    if (errno == ENXIO && S_ISFIFO(st.st_mode)) return Failure{"no process is reading from the pipe"};
+    if (errno == ENXIO && S_ISSOCK(st.st_mode)) return Failure{"it is a socket"};
+    return FromErrno(errno);
+  }
+  // A reader is there; from now on wait for it as an ordinary write does.
+  int flags = ::fcntl(fd.get(), F_GETFL);
+  if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
+  if (int e = Injected(fault, WriteStep::Write)) return FromErrno(e);
+  if (int e = WriteAll(fd.get(), bytes)) return FromErrno(e);
+  if (int e = fd.Close()) return FromErrno(e);
+  return std::nullopt;
+}
+
+// Everything a replacement needs to know about the file it replaces.
+struct Replaced {
+  std::string path;  // the real file, links followed
+  bool exists = false;
+  struct stat st {};
+};
+
+// Creates the temporary file: the old file's mode when there is one, else the
+// mode a new file gets (0666 less the umask, applied by open()).
+std::optional<Failure> CreateTemporary(const Replaced& target, std::string& tempPath, Descriptor& fd,
+                                       const WriteFault& fault) {
+  if (int e = Injected(fault, WriteStep::CreateTemporary)) return FromErrno(e);
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    tempPath = SiblingName(target.path);
+    int raw = ::open(tempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    if (raw >= 0) {
+      fd.Reset(raw);
+      break;
+    }
+    if (errno != EEXIST) return Failure{"a temporary file cannot be created beside it: " + ErrnoText(errno)};
+  }
+  if (fd.get() < 0) return Failure{"a temporary file cannot be created beside it"};
+  if (target.exists) {
+    // Only the superuser can give the file back its owner; for anyone else
+    // the file stays theirs, so a refusal here is no error.
+    const bool ownerKept = ::fchown(fd.get(), target.st.st_uid, target.st.st_gid) == 0;
+    (void)ownerKept;
+    if (::fchmod(fd.get(), target.st.st_mode & 07777) != 0) return FromErrno(errno);
+  }
+  return std::nullopt;
+}
+
+// Steps two to five; the temporary file exists when this is called.
+std::optional<Failure> FillAndRename(const Replaced& target, const std::string& tempPath, Descriptor& fd,
+                                     std::string_view bytes, const WriteFault& fault) {
+  if (int e = Injected(fault, WriteStep::Write)) {
+    // A fault midway: half the data are in, as when the disk fills up.
+    (void)WriteAll(fd.get(), bytes.substr(0, bytes.size() / 2));
+    return FromErrno(e);
+  }
+  if (int e = WriteAll(fd.get(), bytes)) return FromErrno(e);
+  if (int e = Injected(fault, WriteStep::Sync)) return FromErrno(e);
+  if (int e = Sync(fd.get())) return FromErrno(e);
+  if (int e = fd.Close()) return FromErrno(e);
+
+  // A second name for the old file, so it can be put back if the folder
+  // cannot be synced after the rename. Without hard links there is no way back.
+  std::string backup;
+  if (target.exists) {
+    for (int attempt = 0; attempt < 100 && backup.empty(); ++attempt) {
+      std::string name = SiblingName(target.path);
+      if (::link(target.path.c_str(), name.c_str()) == 0) backup = name;
+      else if (errno != EEXIST) break;
+    }
+  }
+  auto dropBackup = [&] {
+    if (!backup.empty()) ::unlink(backup.c_str());
+  };
+
+  int renameError = Injected(fault, WriteStep::Rename);
+  if (!renameError && ::rename(tempPath.c_str(), target.path.c_str()) != 0) renameError = errno;
+  if (renameError) {
+    dropBackup();
+    return FromErrno(renameError);
+  }
+
+  const std::string folder = fs::path(target.path).parent_path().string();
+  int syncError = Injected(fault, WriteStep::SyncFolder);
+  if (!syncError) syncError = SyncFolder(folder);
+  if (!syncError) {
+    dropBackup();
+    return std::nullopt;
+  }
+  if (!backup.empty()) {
+    ::rename(backup.c_str(), target.path.c_str());
+  } else if (!target.exists) {
+    ::unlink(target.path.c_str());
+  } else {
+    return Failure{"its folder cannot be synced (" + ErrnoText(syncError) +
+                   "); the new content is in place but may not survive a power failure"};
+  }
+  return Failure{"its folder cannot be synced: " + ErrnoText(syncError)};
+}
+
+std::optional<Failure> Replace(Replaced target, std::string_view bytes, const WriteFault& fault) {
+  const std::string folder = fs::path(target.path).parent_path().string();
+  struct stat folderStat {};
+  if (::stat(folder.c_str(), &folderStat) != 0) {
+    if (errno == ENOENT) return Failure{"its folder \"" + folder + "\" does not exist"};
+    return Failure{"its folder \"" + folder + "\" cannot be used: " + ErrnoText(errno)};
+  }
+  if (!S_ISDIR(folderStat.st_mode)) return Failure{"\"" + folder + "\" is not a folder"};
+  // The bits, not only the access test, so the superuser is refused too.
+  if (!AnyWriteBit(folderStat.st_mode) || ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
+    return Failure{"its folder \"" + folder + "\" is read-only"};
+
+  std::string tempPath;
+  Descriptor fd;
+  auto failed = CreateTemporary(target, tempPath, fd, fault);
+  if (failed) {
+    if (fd.get() >= 0) {  // made, but its mode could not be set
+      fd.Close();
+      ::unlink(tempPath.c_str());
+    }
+    return failed;
+  }
+  failed = FillAndRename(target, tempPath, fd, bytes, fault);
+  if (failed) {
+    fd.Close();
+    ::unlink(tempPath.c_str());  // gone already when the rename happened
+  }
+  return failed;
+}
+
+std::optional<Failure> Write(const std::string& path, std::string_view bytes, const WriteFault& fault) {
+  if (path.empty()) return Failure{"no file name was given"};
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ELOOP) return Failure{"its symbolic links form a loop"};
+    if (errno != ENOENT) return FromErrno(errno);
+    // Nothing there yet, or a link to nothing yet: the file is created.
+    Replaced target;
+    target.path = path;
+    if (auto failed = FollowDanglingLinks(target.path)) return failed;
+    if (fs::path(target.path).parent_path().empty()) target.path = "./" + target.path;
+    return Replace(std::move(target), bytes, fault);
+  }
+  if (S_ISDIR(st.st_mode)) return Failure{"it is a folder"};
+  if (!S_ISREG(st.st_mode)) return WriteDirectly(path, st, bytes, fault);
+  if (!AnyWriteBit(st.st_mode) || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+    return Failure{"it is read-only"};
+
+  // The real file behind any links (a kernel link such as /dev/stdout
+  // included), so the link stays and the file is replaced in its own folder.
+  char* real = ::realpath(path.c_str(), nullptr);
+  if (!real) return FromErrno(errno);
+  Replaced target;
+  target.path = real;
+  std::free(real);
+  target.exists = true;
+  target.st = st;
+  return Replace(std::move(target), bytes, fault);
+}
+
+}  // namespace
+
+WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteFault& fault) {
+  auto failed = Write(path, bytes, fault);
+  if (!failed) return {true, {}, {}};
+  return {false, "\"" + path + "\" cannot be written: " + failed->reason, failed->reason};
+}
+
+}  // namespace vs

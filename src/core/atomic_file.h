@@ -1,0 +1,44 @@
+// The one writer of whole files: settings, price list, CLI output. A regular
+// file is replaced through a unique temporary file in its folder, synced
+// before and after the rename, so a reader sees the old bytes or the new ones
+// and a failure leaves the old file as it was.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace vs {
+
+// The steps of a replacement, in order; named so tests can make one fail.
+enum class WriteStep {
+  CreateTemporary,  // the unique temporary file beside the target
+  Write,            // the bytes into it
+  Sync,             // flushed to the disk before the rename
+  Rename,           // over the target
+  SyncFolder,       // the folder entry made durable
+};
+
+struct WriteResult {
+  bool ok = false;
+  std::string message;  // names the file and the reason; empty when ok
+  std::string reason;   // the reason alone ("No space left on device")
+  explicit operator bool() const { return ok; }
+};
+
+// Test seam: asked before each step; a nonzero errno value makes that step
+// fail with it. Empty in normal use.
+using WriteFault = std::function<int(WriteStep)>;
+
+// Writes `bytes` as the whole content of `path`.
+// - A symbolic link is written through to the file it names; the link stays.
+// - Anything that exists and is not a regular file (a device, a FIFO,
+//   /dev/stdout) is written directly, never replaced; a FIFO nobody reads
+//   is reported instead of waited for.
+// - An existing file keeps its mode; one without any write bit is refused,
+//   even for the superuser, as is a file in a folder without any write bit.
+// - On any failure the old file is intact and no temporary file is left.
+WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
+                                const WriteFault& fault = {});
+
+}  // namespace vs
