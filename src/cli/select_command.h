@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/arg_parser.h"
+#include "cli/command_line.h"
 #include "cli/cli_data.h"
 #include "cli/selection_run.h"
 
