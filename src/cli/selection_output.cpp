@@ -50,8 +50,8 @@ Json SelectionStateJson(const SelectionState& s) {
   return j;
 }
 
-std::string SelectionJson(const SelectionRequest& rq, const std::vector<std::string>& preferredModels,
-                          const PowerSupplyList& supplies, const SelectionRun& run) {
+std::string SelectionJson(const SelectionRequest& rq, const ModelMarks& marks, const PowerSupplyList& supplies,
+                          const SelectionRun& run) {
   Json j = Json::object();
   j["command"] = "select";
   j["decimalSeparator"] = ".";
@@ -74,7 +74,11 @@ std::string SelectionJson(const SelectionRequest& rq, const std::vector<std::str
   for (std::size_t i = 0; i < rq.fanSpeeds.size(); ++i)
     if (rq.fanSpeeds[i]) speeds.push_back(static_cast<double>(i + 1));
   in["fanSpeeds"] = speeds;
-  in["models"] = preferredModels.empty() ? Json::array({"ALL"}) : Json(preferredModels);
+  // The marked models: ["ALL"], the named ones, or none at all.
+  Json models = Json::array();
+  if (marks.all) models.push_back("ALL");
+  for (const auto& m : marks.names) models.push_back(m);
+  in["models"] = models;
   in["entry"] = rq.entry;
   j["inputs"] = in;
 

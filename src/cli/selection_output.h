@@ -11,8 +11,8 @@
 
 namespace vs::cli {
 
-std::string SelectionJson(const SelectionRequest& request, const std::vector<std::string>& preferredModels,
-                          const PowerSupplyList& supplies, const SelectionRun& run);
+std::string SelectionJson(const SelectionRequest& request, const ModelMarks& marks, const PowerSupplyList& supplies,
+                          const SelectionRun& run);
 std::string SelectionReport(const SelectionRequest& request, const PowerSupplyList& supplies,
                             const SelectionRun& run);
 

@@ -7,6 +7,7 @@
 
 #include "cli/cli_error.h"
 #include "cli/json_text.h"
+#include "cli/select_command.h"
 #include "cli_test_support.h"
 #include "core/numbers.h"
 #include "selection/selection_compute.h"
@@ -135,6 +136,44 @@ TEST(SelectCommand, DefaultsGiveFiguresCheckedByHand) {
   double load = (d.state.OutdoorAir.h - d.state.RoomAir.h) * 1.2 * A / 3600;
   EXPECT_EQ(results.at("conventional.outdoorLoadKW"), PlainText(RoundTenth(load)));
   EXPECT_GT(load, 4.0);
+}
+
+TEST(SelectCommand, ModelsOptionMarksAllNoneOrTheNamedModels) {
+  const struct {
+    std::string text;
+    bool all;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"ALL", true, {}},
+      {" none ", false, {}},
+      {"AV-500, AV-800", false, {"AV-500", "AV-800"}},
+  };
+  for (const auto& c : cases) {
+    ModelMarks m = ParseModels(c.text, "--models");
+    EXPECT_EQ(m.all, c.all) << c.text;
+    EXPECT_EQ(m.names, c.names) << c.text;
+  }
+  EXPECT_THROW(ParseModels(" , ", "--models"), CliError);
+}
+
+// With no model marked only the catalogue rows without a fan-speed code stay
+// candidates: the list is the full list's entries without a fan speed.
+TEST(SelectCommand, ModelsNoneListsOnlyTheRowsWithoutAFanSpeed) {
+  CliOutcome all = RunCommand({"select", "--json", "--total-air", "600"});
+  CliOutcome none = RunCommand({"select", "--json", "--total-air", "600", "--models", "none"});
+  ASSERT_EQ(all.status, 0) << all.err;
+  ASSERT_EQ(none.status, 0) << none.err;
+  const Json allDoc = Json::parse(all.out);
+  const Json noneDoc = Json::parse(none.out);
+  std::vector<std::string> expected;
+  for (const auto& e : allDoc.at("entries"))
+    if (e.get<std::string>().find(", \"\"") != std::string::npos) expected.push_back(e.get<std::string>());
+  ASSERT_FALSE(expected.empty());
+  ASSERT_LT(expected.size(), allDoc.at("entries").size());
+  EXPECT_EQ(noneDoc.at("entries"), Json(expected));
+  EXPECT_EQ(noneDoc.at("inputs").at("models"), Json::array());
+  EXPECT_EQ(allDoc.at("inputs").at("models"), Json::array({"ALL"}));
+  EXPECT_EQ(noneDoc.at("chosenEntry").at("fanSpeed"), "");
 }
 
 TEST(SelectCommand, ReadableReportListsTheEntriesAndTheComparison) {
