@@ -51,9 +51,10 @@ ParsedArgs ParseArguments(const std::vector<std::string>& args, const std::vecto
   std::vector<std::string> reversed(args.rbegin(), args.rend());
   try {
     app.parse(reversed);
-  } catch (const CLI::ArgumentMismatch&) {
+  } catch (const CLI::ArgumentMismatch& e) {
     // An option's value is taken whatever it looks like, so only the last
     // argument can lack one.
+    if (args.empty()) throw UsageError(e.what());
     throw UsageError("option --" + OptionName(args.back()) + " needs a value");
   } catch (const CLI::ParseError& e) {
     throw UsageError(e.what());
