@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/arg_parser.h"
+#include "cli/command_line.h"
 #include "cli/cli_data.h"
 #include "economics/calculation.h"
 #include "economics/money_text.h"

@@ -1,8 +1,10 @@
 // What the calc command prints (see calc_output.h).
 #include "cli/calc_output.h"
 
+#include <nlohmann/json.hpp>
+
 #include "cli/command_common.h"
-#include "cli/json_writer.h"
+#include "cli/json_text.h"
 #include "cli/text_table.h"
 #include "core/numbers.h"
 #include "economics/calculation_texts.h"
@@ -14,140 +16,124 @@ namespace {
 
 constexpr char kSep = '.';
 
-void WriteSeasonInput(JsonWriter& j, const char* key, const SeasonInput& s) {
-  j.BeginObject(key);
-  j.Number("In_Temp", s.In_Temp);
-  j.Number("Out_Temp", s.Out_Temp);
-  j.Number("In_RH", s.In_RH);
-  j.Number("Out_RH", s.Out_RH);
-  j.Integer("Hour_Day", s.Hour_Day);
-  j.Integer("Day_Month", s.Day_Month);
-  j.Integer("Month_Year", s.Month_Year);
-  j.Number("Energy_Cost", s.Energy_Cost);
-  j.Number("Cop", s.Cop);
-  j.EndObject();
+Json SeasonInputJson(const SeasonInput& s) {
+  Json j = Json::object();
+  j["In_Temp"] = s.In_Temp;
+  j["Out_Temp"] = s.Out_Temp;
+  j["In_RH"] = s.In_RH;
+  j["Out_RH"] = s.Out_RH;
+  j["Hour_Day"] = s.Hour_Day;
+  j["Day_Month"] = s.Day_Month;
+  j["Month_Year"] = s.Month_Year;
+  j["Energy_Cost"] = s.Energy_Cost;
+  j["Cop"] = s.Cop;
+  return j;
 }
 
-void WriteSeasonResult(JsonWriter& j, const char* key, const SeasonResult& r) {
-  j.BeginObject(key);
-  j.Number("OutdoorEnthalpy", r.OutdoorEnthalpy);
-  j.Number("IndoorEnthalpy", r.IndoorEnthalpy);
-  j.Number("SupplyTemp", r.SupplyTemp);
-  j.Number("SupplyRH", r.SupplyRH);
-  j.Number("SupplyEnthalpy", r.SupplyEnthalpy);
-  j.Number("SensibleSupplyEnthalpy", r.SensibleSupplyEnthalpy);
-  j.Number("ConventionalSupplyEnthalpy", r.ConventionalSupplyEnthalpy);
-  j.Number("RecoveredLoad", r.RecoveredLoad);
-  j.Number("OperatingHours", r.OperatingHours);
-  j.Number("TempEfficiency", r.TempEfficiency);
-  j.Number("EnthalpyEfficiency", r.EnthalpyEfficiency);
-  j.EndObject();
+Json SeasonResultJson(const SeasonResult& r) {
+  Json j = Json::object();
+  j["OutdoorEnthalpy"] = r.OutdoorEnthalpy;
+  j["IndoorEnthalpy"] = r.IndoorEnthalpy;
+  j["SupplyTemp"] = r.SupplyTemp;
+  j["SupplyRH"] = r.SupplyRH;
+  j["SupplyEnthalpy"] = r.SupplyEnthalpy;
+  j["SensibleSupplyEnthalpy"] = r.SensibleSupplyEnthalpy;
+  j["ConventionalSupplyEnthalpy"] = r.ConventionalSupplyEnthalpy;
+  j["RecoveredLoad"] = r.RecoveredLoad;
+  j["OperatingHours"] = r.OperatingHours;
+  j["TempEfficiency"] = r.TempEfficiency;
+  j["EnthalpyEfficiency"] = r.EnthalpyEfficiency;
+  return j;
 }
 
-void WriteMoney(JsonWriter& j, const char* key, Money m) { j.Number(key, m.ToDouble()); }
+// Money as a number of currency units (a double, as the economic engine's figures).
+Json MoneyJson(Money m) { return m.ToDouble(); }
 
-void WriteSeasonTexts(JsonWriter& j, const char* key, const CalcSeasonTexts& t) {
-  j.BeginObject(key);
-  j.String("outdoorEnthalpy", t.outdoorEnthalpy);
-  j.String("indoorEnthalpy", t.indoorEnthalpy);
-  j.String("supplyTemp", t.supplyTemp);
-  j.String("supplyRelativeHumidity", t.supplyRelativeHumidity);
-  j.String("supplyEnthalpy", t.supplyEnthalpy);
-  j.String("tempEfficiency", t.tempEfficiency);
-  j.String("enthalpyEfficiency", t.enthalpyEfficiency);
-  j.String("loadAerivo", t.loadAerivo);
-  j.String("loadSensible", t.loadSensible);
-  j.String("loadConventional", t.loadConventional);
-  j.String("heatRecovered", t.heatRecovered);
-  j.String("outdoorAirRatio", t.outdoorAirRatio);
-  j.EndObject();
+Json SeasonTextsJson(const CalcSeasonTexts& t) {
+  Json j = Json::object();
+  j["outdoorEnthalpy"] = t.outdoorEnthalpy;
+  j["indoorEnthalpy"] = t.indoorEnthalpy;
+  j["supplyTemp"] = t.supplyTemp;
+  j["supplyRelativeHumidity"] = t.supplyRelativeHumidity;
+  j["supplyEnthalpy"] = t.supplyEnthalpy;
+  j["tempEfficiency"] = t.tempEfficiency;
+  j["enthalpyEfficiency"] = t.enthalpyEfficiency;
+  j["loadAerivo"] = t.loadAerivo;
+  j["loadSensible"] = t.loadSensible;
+  j["loadConventional"] = t.loadConventional;
+  j["heatRecovered"] = t.heatRecovered;
+  j["outdoorAirRatio"] = t.outdoorAirRatio;
+  return j;
 }
 
-void WriteTriple(JsonWriter& j, const char* key, const std::array<std::string, 3>& v, const char* a, const char* b,
-                 const char* c) {
-  j.BeginObject(key);
-  j.String(a, v[0]);
-  j.String(b, v[1]);
-  j.String(c, v[2]);
-  j.EndObject();
+Json TripleJson(const std::array<std::string, 3>& v, const char* a, const char* b, const char* c) {
+  return Json{{a, v[0]}, {b, v[1]}, {c, v[2]}};
 }
 
-void WriteLine(JsonWriter& j, const char* key, const std::vector<Money>& v) {
-  j.BeginArray(key);
-  for (Money m : v) j.NumberItem(m.ToDouble());
-  j.EndArray();
+Json LineJson(const std::vector<Money>& v) {
+  Json j = Json::array();
+  for (Money m : v) j.push_back(MoneyJson(m));
+  return j;
 }
 
 }  // namespace
 
 std::string CalcJson(const CliData& data, const CalcRequest& rq, const CalcRun& run) {
   const CalculationState& st = run.state;
-  JsonWriter j;
-  j.BeginObject();
-  j.String("command", "calc");
-  j.String("decimalSeparator", ".");
-  WriteUnits(j, rq.units);
-  j.String("powerSupply", SupplyLabel(data.product.Supplies, rq.powerSupply));
-  j.String("currencySymbol", data.product.Prices.empty() ? "" : data.product.Prices[0].CurrencySymbol);
+  Json j = Json::object();
+  j["command"] = "calc";
+  j["decimalSeparator"] = ".";
+  j["units"] = UnitsJson(rq.units);
+  j["powerSupply"] = SupplyLabel(data.product.Supplies, rq.powerSupply);
+  j["currencySymbol"] = data.product.Prices.empty() ? "" : data.product.Prices[0].CurrencySymbol;
 
-  j.BeginObject("state");
-  WriteSeasonInput(j, "Inp_Heating", st.Inp_Heating);
-  WriteSeasonInput(j, "Inp_Cooling", st.Inp_Cooling);
-  j.String("CalcModel", st.CalcModel);
-  j.String("CalcFanSpeed", st.CalcFanSpeed);
-  j.Integer("CalcUnits", st.CalcUnits);
-  j.Number("CalcAirVolume", st.CalcAirVolume);
-  j.Number("CalcStaticPressure", st.CalcStaticPressure);
-  WriteMoney(j, "Bonus", st.Bonus);
-  j.String("CalcFrequencyText", st.CalcFrequencyText);
-  WriteSeasonResult(j, "HeatingResult", st.HeatingResult);
-  WriteSeasonResult(j, "CoolingResult", st.CoolingResult);
-  WriteMoney(j, "PriceAerivo", st.PriceAerivo);
-  WriteMoney(j, "PriceSensible", st.PriceSensible);
-  WriteMoney(j, "PriceConventional", st.PriceConventional);
-  WriteMoney(j, "AnnualCostAerivo", st.AnnualCostAerivo);
-  WriteMoney(j, "AnnualCostSensible", st.AnnualCostSensible);
-  WriteMoney(j, "AnnualCostConventional", st.AnnualCostConventional);
-  j.Integer("PayBackYear", st.PayBackYear);
-  j.EndObject();
+  Json state = Json::object();
+  state["Inp_Heating"] = SeasonInputJson(st.Inp_Heating);
+  state["Inp_Cooling"] = SeasonInputJson(st.Inp_Cooling);
+  state["CalcModel"] = st.CalcModel;
+  state["CalcFanSpeed"] = st.CalcFanSpeed;
+  state["CalcUnits"] = st.CalcUnits;
+  state["CalcAirVolume"] = st.CalcAirVolume;
+  state["CalcStaticPressure"] = st.CalcStaticPressure;
+  state["Bonus"] = MoneyJson(st.Bonus);
+  state["CalcFrequencyText"] = st.CalcFrequencyText;
+  state["HeatingResult"] = SeasonResultJson(st.HeatingResult);
+  state["CoolingResult"] = SeasonResultJson(st.CoolingResult);
+  state["PriceAerivo"] = MoneyJson(st.PriceAerivo);
+  state["PriceSensible"] = MoneyJson(st.PriceSensible);
+  state["PriceConventional"] = MoneyJson(st.PriceConventional);
+  state["AnnualCostAerivo"] = MoneyJson(st.AnnualCostAerivo);
+  state["AnnualCostSensible"] = MoneyJson(st.AnnualCostSensible);
+  state["AnnualCostConventional"] = MoneyJson(st.AnnualCostConventional);
+  state["PayBackYear"] = st.PayBackYear;
+  j["state"] = state;
 
-  j.BeginObject("savings");
-  WriteMoney(j, "heating", SeasonMoneySaved(st.Inp_Heating, st.HeatingResult));
-  WriteMoney(j, "cooling", SeasonMoneySaved(st.Inp_Cooling, st.CoolingResult));
-  WriteMoney(j, "total", TotalMoneySaved(st));
-  j.EndObject();
+  j["savings"] = Json{{"heating", MoneyJson(SeasonMoneySaved(st.Inp_Heating, st.HeatingResult))},
+                      {"cooling", MoneyJson(SeasonMoneySaved(st.Inp_Cooling, st.CoolingResult))},
+                      {"total", MoneyJson(TotalMoneySaved(st))}};
 
-  j.BeginObject("screen");
-  j.String("airVolume", run.airVolumeText);
-  WriteSeasonTexts(j, "heating", CalcScreenTexts(rq.units, st, Season::Heating, kSep));
-  WriteSeasonTexts(j, "cooling", CalcScreenTexts(rq.units, st, Season::Cooling, kSep));
-  j.EndObject();
+  j["screen"] = Json{{"airVolume", run.airVolumeText},
+                     {"heating", SeasonTextsJson(CalcScreenTexts(rq.units, st, Season::Heating, kSep))},
+                     {"cooling", SeasonTextsJson(CalcScreenTexts(rq.units, st, Season::Cooling, kSep))}};
 
   const PayBackTexts pb = MakePayBackTexts(st, CliCurrencyFormat(), kSep);
-  j.BeginObject("payBack");
-  WriteTriple(j, "recoveredLoad", pb.recoveredLoad, "heating", "cooling", "total");
-  WriteTriple(j, "operatingHours", pb.operatingHours, "heating", "cooling", "total");
-  WriteTriple(j, "moneySaved", pb.moneySaved, "heating", "cooling", "total");
-  WriteTriple(j, "price", pb.prices, "aerivo", "sensible", "conventional");
-  WriteTriple(j, "annualCost", pb.annualCosts, "aerivo", "sensible", "conventional");
-  j.String("bonus", run.bonusText);
-  j.Bool("bonusChecked", rq.bonus.has_value());
-  j.String("message", pb.message);
-  if (run.axisTop)
-    j.Number("axisTop", *run.axisTop);
-  else
-    j.Null("axisTop");
+  Json payBack = Json::object();
+  payBack["recoveredLoad"] = TripleJson(pb.recoveredLoad, "heating", "cooling", "total");
+  payBack["operatingHours"] = TripleJson(pb.operatingHours, "heating", "cooling", "total");
+  payBack["moneySaved"] = TripleJson(pb.moneySaved, "heating", "cooling", "total");
+  payBack["price"] = TripleJson(pb.prices, "aerivo", "sensible", "conventional");
+  payBack["annualCost"] = TripleJson(pb.annualCosts, "aerivo", "sensible", "conventional");
+  payBack["bonus"] = run.bonusText;
+  payBack["bonusChecked"] = rq.bonus.has_value();
+  payBack["message"] = pb.message;
+  payBack["axisTop"] = run.axisTop ? Json(*run.axisTop) : Json(nullptr);
   const PayBackLine lines = PayBackLines(st, rq.bonus.has_value());
-  j.BeginObject("graph");
-  WriteLine(j, "aerivo", lines.aerivo);
-  WriteLine(j, "sensible", lines.sensible);
-  WriteLine(j, "conventional", lines.conventional);
-  j.Bool("showSensible", !data.product.Prices.empty() && data.product.Prices[0].ShowSensible == 1);
-  j.EndObject();
-  j.EndObject();
-
-  j.EndObject();
-  return j.Text();
+  payBack["graph"] = Json{{"aerivo", LineJson(lines.aerivo)},
+                          {"sensible", LineJson(lines.sensible)},
+                          {"conventional", LineJson(lines.conventional)},
+                          {"showSensible", !data.product.Prices.empty() && data.product.Prices[0].ShowSensible == 1}};
+  j["payBack"] = payBack;
+  return JsonText(j);
 }
 
 std::string CalcReport(const CliData& data, const CalcRequest& rq, const CalcRun& run) {

@@ -1,7 +1,8 @@
 // Pieces every ventsizer-cli command shares (see command_common.h).
 #include "cli/command_common.h"
 
-#include "cli/json_writer.h"
+#include <nlohmann/json.hpp>
+
 #include "cli/program_folder.h"
 #include "cli/stream_prompt.h"
 #include "core/numbers.h"
@@ -28,18 +29,18 @@ CliData LoadData(const ParsedArgs& args, std::ostream& err, bool withPrices) {
   return LoadCliData(folder, prompt, withPrices);
 }
 
-void WriteUnits(JsonWriter& j, const UnitSettings& u) {
-  j.BeginObject("units");
-  j.Integer("temperature", u.Temperature);
-  j.Integer("pressure", u.Pressure);
-  j.Integer("airflow", u.Airflow);
-  j.Integer("enthalpy", u.Enthalpy);
-  j.String("temperatureText", TemperatureUnitText(u));
-  j.String("pressureText", PressureUnitText(u));
-  j.String("airflowText", AirflowUnitText(u));
-  j.String("enthalpyText", EnthalpyUnitText(u));
-  j.String("humidityText", HumidityUnitText(u));
-  j.EndObject();
+Json UnitsJson(const UnitSettings& u) {
+  Json j = Json::object();
+  j["temperature"] = u.Temperature;
+  j["pressure"] = u.Pressure;
+  j["airflow"] = u.Airflow;
+  j["enthalpy"] = u.Enthalpy;
+  j["temperatureText"] = TemperatureUnitText(u);
+  j["pressureText"] = PressureUnitText(u);
+  j["airflowText"] = AirflowUnitText(u);
+  j["enthalpyText"] = EnthalpyUnitText(u);
+  j["humidityText"] = HumidityUnitText(u);
+  return j;
 }
 
 std::string SupplyLabel(const PowerSupplyList& supplies, int position) {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cli/arg_parser.h"
 #include "cli/cli_data.h"
+#include "cli/command_line.h"
+#include "cli/json_text.h"
 #include "core/units.h"
 
 namespace vs::cli {
@@ -19,10 +20,8 @@ std::vector<std::string> SplitList(const std::string& text);
 // the loaders go to `err`; failures throw with exit status 3.
 CliData LoadData(const ParsedArgs& args, std::ostream& err, bool withPrices);
 
-class JsonWriter;
-
 // The "units" object of the JSON output: the four indexes and the unit texts.
-void WriteUnits(JsonWriter& j, const UnitSettings& units);
+Json UnitsJson(const UnitSettings& units);
 
 // The label of the power supply at the 0-based `position`; empty when there is none.
 std::string SupplyLabel(const PowerSupplyList& supplies, int position);

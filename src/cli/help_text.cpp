@@ -83,7 +83,8 @@ Options (values in the display units of --units):
   --fan-speeds LIST        fan-speed classes to consider, numbers 1-4 joined by
                            commas: 1 "Ex. High(1)", 2 "High(2)", 3 "Low(3)",
                            4 "Ex. Low(4)(5)", or "all" [all]
-  --models LIST            preferred models, names joined by commas, or ALL [ALL]
+  --models LIST            preferred models: names joined by commas, ALL, or
+                           none (only rows without a fan speed remain) [ALL]
   --entry N                the entry of the model list to choose, from 1 [1]
   --json                   JSON instead of the readable report
 
@@ -101,7 +102,8 @@ JSON output (--json), one object:
                          airflowPerPerson, persons, totalSupplyAir,
                          supplyPressure, extractPressure, roomTemp,
                          roomHumidity, outdoorTemp, outdoorHumidity,
-                         fanSpeeds (class numbers), models, entry
+                         fanSpeeds (class numbers), models (the marked
+                         ones: ["ALL"], the names, or [] for none), entry
   entries               the model list, in order (texts "MODEL x N unit ,
                          "FAN SPEED"")
   chosenEntry           null when the list is empty, else {index (from 1),

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/arg_parser.h"
+#include "cli/command_line.h"
 #include "core/units.h"
 
 namespace vs::cli {

@@ -194,15 +194,15 @@ int RunScheduleCommand(const std::vector<std::string>& argList, std::ostream& ou
   if (auto u = args.Value("units")) units = ParseUnits(*u);
   FanSpeedChecks checks{1, 1, 1, 1};
   if (auto v = args.Value("fan-speeds")) checks = ParseFanSpeeds(*v, "--fan-speeds");
-  std::vector<std::string> preferred;
-  if (auto v = args.Value("models"); v && Trim(*v) != "ALL") preferred = SplitList(*v);
+  ModelMarks marks;
+  if (auto v = args.Value("models")) marks = ParseModels(*v, "--models");
 
   std::ifstream in(path, std::ios::binary);
   if (!in) throw UsageError("cannot read the room file " + path);
   std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 
   CliData data = LoadData(args, err, false);
-  SelectionSetup setup = PrepareSelection(data, preferred, checks);
+  SelectionSetup setup = PrepareSelection(data, marks, checks);
   ScheduleResult result = Schedule(data, setup, units, text);
 
   for (const auto& [line, reason] : result.notes) err << "ventsizer-cli: " << path << " line " << std::to_string(line) << ": " << reason << '\n';

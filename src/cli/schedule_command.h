@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "cli/arg_parser.h"
+#include "cli/command_line.h"
 #include "cli/selection_run.h"
 
 namespace vs::cli {

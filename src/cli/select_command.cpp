@@ -32,6 +32,15 @@ FanSpeedChecks ParseFanSpeeds(const std::string& text, const std::string& option
   return checks;
 }
 
+ModelMarks ParseModels(const std::string& text, const std::string& option) {
+  const std::string_view v = Trim(text);
+  if (v == "ALL") return {};
+  if (v == "none") return {false, {}};
+  ModelMarks marks{false, SplitList(text)};
+  if (marks.names.empty()) throw UsageError(option + ": name at least one model, or ALL, or none");
+  return marks;
+}
+
 SelectCommandInput ParseSelectOptions(const ParsedArgs& args, const CliData& data) {
   SelectCommandInput in;
   UnitSettings units;
@@ -89,12 +98,7 @@ SelectCommandInput ParseSelectOptions(const ParsedArgs& args, const CliData& dat
   }
 
   if (auto v = args.Value("fan-speeds")) r.fanSpeeds = ParseFanSpeeds(*v, "--fan-speeds");
-  if (auto v = args.Value("models")) {
-    if (Trim(*v) != "ALL") {
-      in.preferredModels = SplitList(*v);
-      if (in.preferredModels.empty()) throw UsageError("--models: name at least one model, or ALL");
-    }
-  }
+  if (auto v = args.Value("models")) in.models = ParseModels(*v, "--models");
   if (auto v = NumberOption(args, "entry", {1, 99, "", true})) r.entry = static_cast<int>(*v);
   return in;
 }
@@ -108,11 +112,11 @@ int RunSelectCommand(const std::vector<std::string>& argList, std::ostream& out,
   if (!args.positional.empty()) throw UsageError("select takes no argument \"" + args.positional.front() + "\"");
   CliData data = LoadData(args, err, false);
   SelectCommandInput in = ParseSelectOptions(args, data);
-  SelectionSetup setup = PrepareSelection(data, in.preferredModels, in.request.fanSpeeds);
+  SelectionSetup setup = PrepareSelection(data, in.models, in.request.fanSpeeds);
   SelectionRun run = RunSelection(setup, in.request);
   CheckHeaterBounds(in.request, run);
   if (args.Flag("json"))
-    out << SelectionJson(in.request, in.preferredModels, *setup.supplies, run);
+    out << SelectionJson(in.request, in.models, *setup.supplies, run);
   else
     out << SelectionReport(in.request, *setup.supplies, run);
   return kExitOk;

@@ -1,8 +1,9 @@
 // What the select command prints (see selection_output.h).
 #include "cli/selection_output.h"
 
+#include <nlohmann/json.hpp>
+
 #include "cli/command_common.h"
-#include "cli/json_writer.h"
 #include "cli/text_table.h"
 #include "core/numbers.h"
 
@@ -12,117 +13,102 @@ namespace {
 
 const char* HeaterModeName(HeaterMode m) { return m == HeaterMode::Power ? "power" : "temperature"; }
 
-void WriteAir(JsonWriter& j, const char* key, const AirState& a) {
-  j.BeginObject(key);
-  j.Number("t", a.t);
-  j.Number("rh", a.rh);
-  j.Number("x", a.x);
-  j.Number("h", a.h);
-  j.EndObject();
-}
-
+Json AirJson(const AirState& a) { return Json{{"t", a.t}, {"rh", a.rh}, {"x", a.x}, {"h", a.h}}; }
 
 }  // namespace
 
-void WriteSelectionState(JsonWriter& j, const char* key, const SelectionState& s) {
-  j.BeginObject(key);
-  j.Number("TotalSupplyAir", s.TotalSupplyAir);
-  j.Number("SupplyPressure", s.SupplyPressure);
-  j.Number("RoomTempDisplay", s.RoomTempDisplay);
-  WriteAir(j, "RoomAir", s.RoomAir);
-  j.Number("OutdoorTempDisplay", s.OutdoorTempDisplay);
-  WriteAir(j, "OutdoorAir", s.OutdoorAir);
-  j.Number("PreheatedTempDisplay", s.PreheatedTempDisplay);
-  WriteAir(j, "PreheatedAir", s.PreheatedAir);
-  j.Number("SupplyTempDisplay", s.SupplyTempDisplay);
-  WriteAir(j, "SupplyAir", s.SupplyAir);
-  j.Number("ReheatedTempDisplay", s.ReheatedTempDisplay);
-  WriteAir(j, "ReheatedAir", s.ReheatedAir);
-  j.Number("ExhaustTempDisplay", s.ExhaustTempDisplay);
-  WriteAir(j, "ExhaustAir", s.ExhaustAir);
-  WriteAir(j, "SensibleSupplyAir", s.SensibleSupplyAir);
-  j.Number("TempEfficiency", s.TempEfficiency);
-  j.Number("EnthalpyEfficiency", s.EnthalpyEfficiency);
-  j.String("SelectedModel", s.SelectedModel);
-  j.String("SelectedFanSpeed", s.SelectedFanSpeed);
-  j.Integer("UnitCount", s.UnitCount);
-  j.Integer("SelectedRecord", s.SelectedRecord);
-  j.String("SelectedFrequencyText", s.SelectedFrequencyText);
-  j.String("CurrentVoltage", s.CurrentVoltage);
-  j.String("CurrentFrequency", s.CurrentFrequency);
-  j.String("ChosenVoltage", s.ChosenVoltage);
-  j.String("ChosenFrequency", s.ChosenFrequency);
-  j.Integer("PreHeaterPower", s.PreHeaterPower);
-  j.Integer("AfterHeaterPower", s.AfterHeaterPower);
-  j.EndObject();
+Json SelectionStateJson(const SelectionState& s) {
+  Json j = Json::object();
+  j["TotalSupplyAir"] = s.TotalSupplyAir;
+  j["SupplyPressure"] = s.SupplyPressure;
+  j["RoomTempDisplay"] = s.RoomTempDisplay;
+  j["RoomAir"] = AirJson(s.RoomAir);
+  j["OutdoorTempDisplay"] = s.OutdoorTempDisplay;
+  j["OutdoorAir"] = AirJson(s.OutdoorAir);
+  j["PreheatedTempDisplay"] = s.PreheatedTempDisplay;
+  j["PreheatedAir"] = AirJson(s.PreheatedAir);
+  j["SupplyTempDisplay"] = s.SupplyTempDisplay;
+  j["SupplyAir"] = AirJson(s.SupplyAir);
+  j["ReheatedTempDisplay"] = s.ReheatedTempDisplay;
+  j["ReheatedAir"] = AirJson(s.ReheatedAir);
+  j["ExhaustTempDisplay"] = s.ExhaustTempDisplay;
+  j["ExhaustAir"] = AirJson(s.ExhaustAir);
+  j["SensibleSupplyAir"] = AirJson(s.SensibleSupplyAir);
+  j["TempEfficiency"] = s.TempEfficiency;
+  j["EnthalpyEfficiency"] = s.EnthalpyEfficiency;
+  j["SelectedModel"] = s.SelectedModel;
+  j["SelectedFanSpeed"] = s.SelectedFanSpeed;
+  j["UnitCount"] = s.UnitCount;
+  j["SelectedRecord"] = s.SelectedRecord;
+  j["SelectedFrequencyText"] = s.SelectedFrequencyText;
+  j["CurrentVoltage"] = s.CurrentVoltage;
+  j["CurrentFrequency"] = s.CurrentFrequency;
+  j["ChosenVoltage"] = s.ChosenVoltage;
+  j["ChosenFrequency"] = s.ChosenFrequency;
+  j["PreHeaterPower"] = s.PreHeaterPower;
+  j["AfterHeaterPower"] = s.AfterHeaterPower;
+  return j;
 }
 
-std::string SelectionJson(const SelectionRequest& rq, const std::vector<std::string>& preferredModels,
-                          const PowerSupplyList& supplies, const SelectionRun& run) {
-  JsonWriter j;
-  j.BeginObject();
-  j.String("command", "select");
-  j.String("decimalSeparator", ".");
-  WriteUnits(j, rq.units);
+std::string SelectionJson(const SelectionRequest& rq, const ModelMarks& marks, const PowerSupplyList& supplies,
+                          const SelectionRun& run) {
+  Json j = Json::object();
+  j["command"] = "select";
+  j["decimalSeparator"] = ".";
+  j["units"] = UnitsJson(rq.units);
 
-  j.BeginObject("inputs");
-  j.String("powerSupply", SupplyLabel(supplies, rq.powerSupply));
-  j.String("heaters", rq.heatersNecessary ? "necessary" : "unnecessary");
-  j.String("roomConditions", rq.perPerson ? "perPerson" : "totalSupplyAir");
-  j.Number("airflowPerPerson", rq.airflowPerPerson);
-  j.Number("persons", rq.persons);
-  j.Number("totalSupplyAir", RequestedTotalAir(rq));
-  j.Number("supplyPressure", rq.supplyPressure);
-  j.Number("extractPressure", rq.extractPressure);
-  j.Number("roomTemp", RoundTenth(rq.roomTemp));
-  j.Number("roomHumidity", rq.roomHumidity);
-  j.Number("outdoorTemp", RoundTenth(rq.outdoorTemp));
-  j.Number("outdoorHumidity", rq.outdoorHumidity);
-  j.BeginArray("fanSpeeds");
+  Json in = Json::object();
+  in["powerSupply"] = SupplyLabel(supplies, rq.powerSupply);
+  in["heaters"] = rq.heatersNecessary ? "necessary" : "unnecessary";
+  in["roomConditions"] = rq.perPerson ? "perPerson" : "totalSupplyAir";
+  in["airflowPerPerson"] = rq.airflowPerPerson;
+  in["persons"] = rq.persons;
+  in["totalSupplyAir"] = RequestedTotalAir(rq);
+  in["supplyPressure"] = rq.supplyPressure;
+  in["extractPressure"] = rq.extractPressure;
+  in["roomTemp"] = RoundTenth(rq.roomTemp);
+  in["roomHumidity"] = rq.roomHumidity;
+  in["outdoorTemp"] = RoundTenth(rq.outdoorTemp);
+  in["outdoorHumidity"] = rq.outdoorHumidity;
+  Json speeds = Json::array();
   for (std::size_t i = 0; i < rq.fanSpeeds.size(); ++i)
-    if (rq.fanSpeeds[i]) j.NumberItem(static_cast<double>(i + 1));
-  j.EndArray();
-  j.BeginArray("models");
-  if (preferredModels.empty()) j.StringItem("ALL");
-  for (const auto& m : preferredModels) j.StringItem(m);
-  j.EndArray();
-  j.Integer("entry", rq.entry);
-  j.EndObject();
+    if (rq.fanSpeeds[i]) speeds.push_back(static_cast<double>(i + 1));
+  in["fanSpeeds"] = speeds;
+  // The marked models: ["ALL"], the named ones, or none at all.
+  Json models = Json::array();
+  if (marks.all) models.push_back("ALL");
+  for (const auto& m : marks.names) models.push_back(m);
+  in["models"] = models;
+  in["entry"] = rq.entry;
+  j["inputs"] = in;
 
-  j.BeginArray("entries");
-  for (const auto& e : run.entries) j.StringItem(e);
-  j.EndArray();
+  j["entries"] = run.entries;
 
   if (run.chosen > 0) {
-    j.BeginObject("chosenEntry");
-    j.Integer("index", run.chosen);
-    j.String("text", run.entries[static_cast<std::size_t>(run.chosen - 1)]);
-    j.String("model", run.state.SelectedModel);
-    j.Integer("unitCount", run.state.UnitCount);
-    j.String("fanSpeed", run.state.SelectedFanSpeed);
-    j.EndObject();
+    j["chosenEntry"] = Json{{"index", run.chosen},
+                            {"text", run.entries[static_cast<std::size_t>(run.chosen - 1)]},
+                            {"model", run.state.SelectedModel},
+                            {"unitCount", run.state.UnitCount},
+                            {"fanSpeed", run.state.SelectedFanSpeed}};
   } else {
-    j.Null("chosenEntry");
+    j["chosenEntry"] = nullptr;
   }
 
-  j.BeginObject("results");
-  for (const auto& [name, text] : ResultFields(run.results)) j.String(name, *text);
-  j.Bool("supplyPressureApplies", run.results.supplyPressureApplies);
-  j.EndObject();
+  Json results = Json::object();
+  for (const auto& [name, text] : ResultFields(run.results)) results[std::string(name)] = *text;
+  results["supplyPressureApplies"] = run.results.supplyPressureApplies;
+  j["results"] = results;
 
-  j.BeginObject("fields");
-  j.String("preHeaterMode", HeaterModeName(run.fields.preHeater.mode));
-  j.String("preHeaterPower", run.fields.preHeater.power);
-  j.String("preHeaterOutletTemp", run.fields.preHeater.outletTemp);
-  j.String("afterHeaterMode", HeaterModeName(run.fields.afterHeater.mode));
-  j.String("afterHeaterPower", run.fields.afterHeater.power);
-  j.String("afterHeaterOutletTemp", run.fields.afterHeater.outletTemp);
-  j.String("supplyPressure", run.fields.point.supplyPressure);
-  j.EndObject();
+  j["fields"] = Json{{"preHeaterMode", HeaterModeName(run.fields.preHeater.mode)},
+                     {"preHeaterPower", run.fields.preHeater.power},
+                     {"preHeaterOutletTemp", run.fields.preHeater.outletTemp},
+                     {"afterHeaterMode", HeaterModeName(run.fields.afterHeater.mode)},
+                     {"afterHeaterPower", run.fields.afterHeater.power},
+                     {"afterHeaterOutletTemp", run.fields.afterHeater.outletTemp},
+                     {"supplyPressure", run.fields.point.supplyPressure}};
 
-  WriteSelectionState(j, "state", run.state);
-  j.EndObject();
-  return j.Text();
+  j["state"] = SelectionStateJson(run.state);
+  return JsonText(j);
 }
 
 std::string SelectionReport(const SelectionRequest& rq, const PowerSupplyList& supplies, const SelectionRun& run) {

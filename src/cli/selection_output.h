@@ -6,18 +6,17 @@
 #include <string>
 #include <vector>
 
+#include "cli/json_text.h"
 #include "cli/selection_run.h"
 
 namespace vs::cli {
 
-class JsonWriter;
-
-std::string SelectionJson(const SelectionRequest& request, const std::vector<std::string>& preferredModels,
-                          const PowerSupplyList& supplies, const SelectionRun& run);
+std::string SelectionJson(const SelectionRequest& request, const ModelMarks& marks, const PowerSupplyList& supplies,
+                          const SelectionRun& run);
 std::string SelectionReport(const SelectionRequest& request, const PowerSupplyList& supplies,
                             const SelectionRun& run);
 
-// The members of SelectionState as a JSON object named `key`.
-void WriteSelectionState(JsonWriter& json, const char* key, const SelectionState& state);
+// The members of SelectionState as a JSON object.
+Json SelectionStateJson(const SelectionState& state);
 
 }  // namespace vs::cli

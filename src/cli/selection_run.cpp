@@ -46,14 +46,13 @@ double RequestedTotalAir(const SelectionRequest& request) {
   return ToNumber(WholeText(request.airflowPerPerson * request.persons), kSep);
 }
 
-SelectionSetup PrepareSelection(const CliData& data, const std::vector<std::string>& preferred,
-                                const FanSpeedChecks& fanSpeeds) {
+SelectionSetup PrepareSelection(const CliData& data, const ModelMarks& marks, const FanSpeedChecks& fanSpeeds) {
   SelectionSetup s;
   s.catalogue = data.product.Catalogue;
   s.models = data.product.Models;
   s.supplies = &data.product.Supplies;
-  for (auto& m : s.models) m.Mark = preferred.empty() ? 1 : 0;
-  for (const auto& name : preferred) {
+  for (auto& m : s.models) m.Mark = marks.all ? 1 : 0;
+  for (const auto& name : marks.names) {
     std::string_view want = Trim(name);
     bool found = false;
     for (std::size_t i = 1; i < s.models.size(); ++i)

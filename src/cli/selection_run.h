@@ -55,6 +55,14 @@ struct SelectionRun {
   int chosen = 0;  // 1-based; 0 when the list is empty
 };
 
+// The preference marks a selection runs with: every model ("ALL"), or only
+// the named ones, which may be none at all; then only the catalogue records
+// without a fan-speed code remain candidates.
+struct ModelMarks {
+  bool all = true;
+  std::vector<std::string> names;  // marked when !all
+};
+
 // Working copies of the lists the selection marks (candidates, preferences),
 // prepared once and reused for many runs with the same preferences.
 struct SelectionSetup {
@@ -63,10 +71,9 @@ struct SelectionSetup {
   const PowerSupplyList* supplies = nullptr;
 };
 
-// `preferred` empty marks "ALL"; else each named model is marked (usage error
-// for an unknown name). Runs ApplyModelFilters with `fanSpeeds`.
-SelectionSetup PrepareSelection(const CliData& data, const std::vector<std::string>& preferred,
-                                const FanSpeedChecks& fanSpeeds);
+// Marks every entry of the model list for `marks.all`, else each named model
+// (usage error for an unknown name). Runs ApplyModelFilters with `fanSpeeds`.
+SelectionSetup PrepareSelection(const CliData& data, const ModelMarks& marks, const FanSpeedChecks& fanSpeeds);
 
 // Runs the selection. Throws a usage error when `request.entry` is not an
 // entry of the list (entry 1 of an empty list means no choice).

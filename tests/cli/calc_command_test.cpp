@@ -3,8 +3,10 @@
 // hand, and refusals of out-of-range values.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/cli_error.h"
-#include "cli/json_writer.h"
+#include "cli/json_text.h"
 #include "cli_test_support.h"
 #include "core/numbers.h"
 #include "economics/calculation.h"
@@ -12,10 +14,6 @@
 
 namespace vs::cli::test {
 namespace {
-
-std::string Member(const std::string& name, const std::string& jsonValue) {
-  return JsonQuote(name) + ": " + jsonValue;
-}
 
 // The engine run as the calculation screen runs it for the same inputs.
 CalculationState Direct(const UnitSettings& units, const std::string& model, const std::string& fanSpeed,
@@ -57,30 +55,33 @@ TEST(CalcCommand, JsonEqualsTheEngineCalledDirectly) {
   ASSERT_EQ(o.status, 0) << o.err;
   CalculationState st = Direct(UnitSettings{}, "AV-500", "High", 2, 120, Season(20, -8, 50, 80, 10, 25, 4, 3, 3.2),
                                Season(26, 35, 50, 65, 12, 25, 4, 0.25, 2));
+  const Json doc = Json::parse(o.out);
+  const Json& state = doc.at("state");
+  const Json& heating = state.at("HeatingResult");
+  const Json& cooling = state.at("CoolingResult");
+  // Numbers read back exactly.
   const struct {
     const char* name;
+    const Json& json;
     double value;
   } numbers[] = {
-      {"CalcAirVolume", st.CalcAirVolume},
-      {"CalcStaticPressure", st.CalcStaticPressure},
-      {"SupplyTemp", st.HeatingResult.SupplyTemp},
-      {"SupplyRH", st.HeatingResult.SupplyRH},
-      {"SensibleSupplyEnthalpy", st.HeatingResult.SensibleSupplyEnthalpy},
-      {"RecoveredLoad", st.HeatingResult.RecoveredLoad},
-      {"TempEfficiency", st.HeatingResult.TempEfficiency},
-      {"PriceAerivo", st.PriceAerivo.ToDouble()},
-      {"PriceConventional", st.PriceConventional.ToDouble()},
-      {"AnnualCostAerivo", st.AnnualCostAerivo.ToDouble()},
-      {"AnnualCostSensible", st.AnnualCostSensible.ToDouble()},
-      {"AnnualCostConventional", st.AnnualCostConventional.ToDouble()},
+      {"CalcAirVolume", state.at("CalcAirVolume"), st.CalcAirVolume},
+      {"CalcStaticPressure", state.at("CalcStaticPressure"), st.CalcStaticPressure},
+      {"SupplyTemp", heating.at("SupplyTemp"), st.HeatingResult.SupplyTemp},
+      {"SupplyRH", heating.at("SupplyRH"), st.HeatingResult.SupplyRH},
+      {"SensibleSupplyEnthalpy", heating.at("SensibleSupplyEnthalpy"), st.HeatingResult.SensibleSupplyEnthalpy},
+      {"RecoveredLoad", heating.at("RecoveredLoad"), st.HeatingResult.RecoveredLoad},
+      {"TempEfficiency", heating.at("TempEfficiency"), st.HeatingResult.TempEfficiency},
+      {"cooling SupplyEnthalpy", cooling.at("SupplyEnthalpy"), st.CoolingResult.SupplyEnthalpy},
+      {"cooling OperatingHours", cooling.at("OperatingHours"), st.CoolingResult.OperatingHours},
+      {"PriceAerivo", state.at("PriceAerivo"), st.PriceAerivo.ToDouble()},
+      {"PriceConventional", state.at("PriceConventional"), st.PriceConventional.ToDouble()},
+      {"AnnualCostAerivo", state.at("AnnualCostAerivo"), st.AnnualCostAerivo.ToDouble()},
+      {"AnnualCostSensible", state.at("AnnualCostSensible"), st.AnnualCostSensible.ToDouble()},
+      {"AnnualCostConventional", state.at("AnnualCostConventional"), st.AnnualCostConventional.ToDouble()},
   };
-  for (const auto& n : numbers)
-    EXPECT_NE(o.out.find(Member(n.name, JsonNumber(n.value))), std::string::npos) << n.name << " " << n.value;
-  // The cooling season, which follows the heating one in the output.
-  const std::string cooling = o.out.substr(o.out.find("\"CoolingResult\""));
-  EXPECT_NE(cooling.find(Member("SupplyEnthalpy", JsonNumber(st.CoolingResult.SupplyEnthalpy))), std::string::npos);
-  EXPECT_NE(cooling.find(Member("OperatingHours", JsonNumber(st.CoolingResult.OperatingHours))), std::string::npos);
-  EXPECT_NE(o.out.find(Member("PayBackYear", std::to_string(st.PayBackYear))), std::string::npos);
+  for (const auto& n : numbers) EXPECT_EQ(n.json.get<double>(), n.value) << n.name;
+  EXPECT_EQ(state.at("PayBackYear"), st.PayBackYear);
 }
 
 TEST(CalcCommand, FiguresCheckedByHand) {
@@ -88,31 +89,35 @@ TEST(CalcCommand, FiguresCheckedByHand) {
   ASSERT_EQ(o.status, 0) << o.err;
   CalculationState st = Direct(UnitSettings{}, "AV-500", "High", 2, 100, Season(20, -5, 50, 80, 10, 25, 4, 3, 2),
                                Season(26, 35, 50, 70, 10, 25, 4, 3, 2));
+  const Json doc = Json::parse(o.out);
+  const Json& payBack = doc.at("payBack");
   // Price list: AV-500 at 3400 (Aerivo), 2380 (sensible), 1180 (conventional) per unit.
-  EXPECT_NE(o.out.find("\"PriceAerivo\": 6800"), std::string::npos);
-  EXPECT_NE(o.out.find("\"aerivo\": \"6,800.00\""), std::string::npos);
-  EXPECT_NE(o.out.find("\"conventional\": \"2,360.00\""), std::string::npos);
+  EXPECT_EQ(doc.at("state").at("PriceAerivo"), 6800);
+  EXPECT_EQ(payBack.at("price").at("aerivo"), "6,800.00");
+  EXPECT_EQ(payBack.at("price").at("conventional"), "2,360.00");
   // 10 h × 25 days × 4 months.
-  EXPECT_NE(o.out.find("\"OperatingHours\": 1000"), std::string::npos);
+  EXPECT_EQ(doc.at("state").at("HeatingResult").at("OperatingHours"), 1000);
   // Heating: -5 °C outdoors, 20 °C indoors: supply at -5 + 25 K × efficiency.
   EXPECT_EQ(st.HeatingResult.SupplyTemp, RoundTenth(-5 + 25 * st.HeatingResult.TempEfficiency / 100));
-  EXPECT_NE(o.out.find("\"supplyTemp\": \"" + PlainText(st.HeatingResult.SupplyTemp) + "\""), std::string::npos);
+  EXPECT_EQ(doc.at("screen").at("heating").at("supplyTemp"), PlainText(st.HeatingResult.SupplyTemp));
   // Money saved in winter: 3 per kWh × recovered kW / COP 2 × 1000 h.
   const double saved = RoundWhole(3 * st.HeatingResult.RecoveredLoad / 2 * 1000);
-  EXPECT_NE(o.out.find("\"heating\": " + JsonNumber(saved)), std::string::npos) << saved;
+  EXPECT_EQ(doc.at("savings").at("heating"), saved);
   // Aerivo dearer by 4440 but cheaper to run by far more than that a year: pay-back in year 1.
-  EXPECT_NE(o.out.find("\"PayBackYear\": 1"), std::string::npos);
-  EXPECT_NE(o.out.find("\"message\": \"\""), std::string::npos);
+  EXPECT_EQ(doc.at("state").at("PayBackYear"), 1);
+  EXPECT_EQ(payBack.at("message"), "");
   // The graph starts at the prices and runs one year past pay-back.
-  EXPECT_NE(o.out.find("\"aerivo\": [\n        6800,"), std::string::npos) << o.out;
+  EXPECT_EQ(payBack.at("graph").at("aerivo").size(), 3u);
+  EXPECT_EQ(payBack.at("graph").at("aerivo").at(0), 6800);
 }
 
 TEST(CalcCommand, ModelWithoutFanSpeedsTakesTheTypedAirVolume) {
   CliOutcome o = RunCommand({"calc", "--json", "--model", "AV-FLEX", "--air-volume", "250"});
   ASSERT_EQ(o.status, 0) << o.err;
-  EXPECT_NE(o.out.find("\"CalcAirVolume\": 250"), std::string::npos);
-  EXPECT_NE(o.out.find("\"CalcFanSpeed\": \"\""), std::string::npos);
-  EXPECT_NE(o.out.find("\"airVolume\": \"250\""), std::string::npos);
+  const Json doc = Json::parse(o.out);
+  EXPECT_EQ(doc.at("state").at("CalcAirVolume"), 250);
+  EXPECT_EQ(doc.at("state").at("CalcFanSpeed"), "");
+  EXPECT_EQ(doc.at("screen").at("airVolume"), "250");
 }
 
 TEST(CalcCommand, OutOfRangeValuesAreRefusedNamingOptionAndRange) {

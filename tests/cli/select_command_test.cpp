@@ -3,8 +3,11 @@
 // of out-of-range values and of a missing or garbled catalogue.
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include "cli/cli_error.h"
-#include "cli/json_writer.h"
+#include "cli/json_text.h"
+#include "cli/select_command.h"
 #include "cli_test_support.h"
 #include "core/numbers.h"
 #include "selection/selection_compute.h"
@@ -12,11 +15,6 @@
 
 namespace vs::cli::test {
 namespace {
-
-// `"name": value` as the JSON writer puts a member.
-std::string Member(const std::string& name, const std::string& jsonValue) {
-  return JsonQuote(name) + ": " + jsonValue;
-}
 
 struct Direct {
   std::vector<std::string> entries;
@@ -94,55 +92,88 @@ TEST(SelectCommand, JsonEqualsTheLibraryCalledDirectly) {
     ASSERT_EQ(o.status, 0) << o.err;
     Direct d = ComputeDirectly(c.units, c.fields, c.entry);
 
-    for (const auto& e : d.entries) EXPECT_NE(o.out.find(JsonQuote(e)), std::string::npos) << e;
-    EXPECT_NE(o.out.find(Member("text", JsonQuote(d.entries[c.entry]))), std::string::npos);
-    EXPECT_NE(o.out.find(Member("index", std::to_string(c.entry + 1))), std::string::npos);
+    const Json doc = Json::parse(o.out);
+    EXPECT_EQ(doc.at("entries"), Json(d.entries));
+    EXPECT_EQ(doc.at("chosenEntry").at("text"), d.entries[c.entry]);
+    EXPECT_EQ(doc.at("chosenEntry").at("index"), c.entry + 1);
     for (const auto& [name, text] : ResultFields(d.results))
-      EXPECT_NE(o.out.find(Member(std::string(name), JsonQuote(*text))), std::string::npos) << name << " " << *text;
-    EXPECT_NE(o.out.find(Member("TempEfficiency", JsonNumber(d.state.TempEfficiency))), std::string::npos);
-    EXPECT_NE(o.out.find(Member("UnitCount", std::to_string(d.state.UnitCount))), std::string::npos);
-    EXPECT_NE(o.out.find(Member("SelectedRecord", std::to_string(d.state.SelectedRecord))), std::string::npos);
-    EXPECT_NE(o.out.find(Member("supplyPressure", JsonQuote(d.fields.point.supplyPressure))), std::string::npos);
-    EXPECT_NE(o.out.find(Member("preHeaterOutletTemp", JsonQuote(d.fields.preHeater.outletTemp))),
-              std::string::npos);
+      EXPECT_EQ(doc.at("results").at(std::string(name)), *text) << name;
+    // Numbers read back exactly.
+    EXPECT_EQ(doc.at("state").at("TempEfficiency").get<double>(), d.state.TempEfficiency);
+    EXPECT_EQ(doc.at("state").at("SupplyAir").at("x").get<double>(), d.state.SupplyAir.x);
+    EXPECT_EQ(doc.at("state").at("UnitCount"), d.state.UnitCount);
+    EXPECT_EQ(doc.at("state").at("SelectedRecord"), d.state.SelectedRecord);
+    EXPECT_EQ(doc.at("fields").at("supplyPressure"), d.fields.point.supplyPressure);
+    EXPECT_EQ(doc.at("fields").at("preHeaterOutletTemp"), d.fields.preHeater.outletTemp);
   }
-}
-
-// Finds the JSON string value of member `name` (first occurrence).
-std::string StringMember(const std::string& json, const std::string& name) {
-  auto key = JsonQuote(name) + ": \"";
-  auto p = json.find(key);
-  if (p == std::string::npos) return "<missing " + name + ">";
-  p += key.size();
-  return json.substr(p, json.find('"', p) - p);
 }
 
 TEST(SelectCommand, DefaultsGiveFiguresCheckedByHand) {
   CliOutcome o = RunCommand({"select", "--json"});
   ASSERT_EQ(o.status, 0) << o.err;
+  const Json doc = Json::parse(o.out);
+  const Json& results = doc.at("results");
   // 24 °C, 50 %: saturation 2985 Pa, x = 0.622 × 1492.5 / 99832.5 = 9.30 g/kg,
   // h = 1.006 × 24 + 2544.3 × 0.00930 = 47.8 kJ/kg.
-  EXPECT_EQ(StringMember(o.out, "room.absoluteHumidity"), "9.3");
-  EXPECT_EQ(StringMember(o.out, "room.enthalpy"), "47.8");
+  EXPECT_EQ(results.at("room.absoluteHumidity"), "9.3");
+  EXPECT_EQ(results.at("room.enthalpy"), "47.8");
   // 30 °C, 70 %: saturation 4246 Pa, x = 0.622 × 2972 / 98353 = 18.8 g/kg,
   // h = 30.18 + 2555.2 × 0.0188 = 78.2 kJ/kg.
-  EXPECT_EQ(StringMember(o.out, "outdoor.absoluteHumidity"), "18.8");
-  EXPECT_EQ(StringMember(o.out, "outdoor.enthalpy"), "78.2");
+  EXPECT_EQ(results.at("outdoor.absoluteHumidity"), "18.8");
+  EXPECT_EQ(results.at("outdoor.enthalpy"), "78.2");
   // Default air: 20 m3/h per person × 20 persons; no heaters.
-  EXPECT_NE(o.out.find("\"totalSupplyAir\": 400"), std::string::npos);
-  EXPECT_EQ(StringMember(o.out, "preHeaterPower"), "0");
-  EXPECT_EQ(StringMember(o.out, "conventional.dryBulb"), "30");
-  EXPECT_EQ(StringMember(o.out, "conventional.outdoorLoadRatio"), "100");
+  EXPECT_EQ(doc.at("inputs").at("totalSupplyAir"), 400);
+  EXPECT_EQ(doc.at("fields").at("preHeaterPower"), "0");
+  EXPECT_EQ(results.at("conventional.dryBulb"), "30");
+  EXPECT_EQ(results.at("conventional.outdoorLoadRatio"), "100");
 
   // The supply air leaves the exchanger at 30 - 6 K × efficiency, to a tenth.
   CliData data = ShippedData(false);
   Direct d = ComputeDirectly(UnitSettings{}, Fields("24", "50", "400", "100", "30", "70", "150"), 0);
-  EXPECT_EQ(StringMember(o.out, "aerivo.dryBulb"), PlainText(RoundTenth(30 - 6 * d.state.TempEfficiency / 100)));
+  EXPECT_EQ(results.at("aerivo.dryBulb"), PlainText(RoundTenth(30 - 6 * d.state.TempEfficiency / 100)));
   // Conventional load: (78.2... - 47.8...) kJ/kg × 1.2 kg/m3 × the real air volume / 3600, in kW.
   double A = ToNumber(d.results.aerivo.realAirVolume, '.');
   double load = (d.state.OutdoorAir.h - d.state.RoomAir.h) * 1.2 * A / 3600;
-  EXPECT_EQ(StringMember(o.out, "conventional.outdoorLoadKW"), PlainText(RoundTenth(load)));
+  EXPECT_EQ(results.at("conventional.outdoorLoadKW"), PlainText(RoundTenth(load)));
   EXPECT_GT(load, 4.0);
+}
+
+TEST(SelectCommand, ModelsOptionMarksAllNoneOrTheNamedModels) {
+  const struct {
+    std::string text;
+    bool all;
+    std::vector<std::string> names;
+  } cases[] = {
+      {"ALL", true, {}},
+      {" none ", false, {}},
+      {"AV-500, AV-800", false, {"AV-500", "AV-800"}},
+  };
+  for (const auto& c : cases) {
+    ModelMarks m = ParseModels(c.text, "--models");
+    EXPECT_EQ(m.all, c.all) << c.text;
+    EXPECT_EQ(m.names, c.names) << c.text;
+  }
+  EXPECT_THROW(ParseModels(" , ", "--models"), CliError);
+}
+
+// With no model marked only the catalogue rows without a fan-speed code stay
+// candidates: the list is the full list's entries without a fan speed.
+TEST(SelectCommand, ModelsNoneListsOnlyTheRowsWithoutAFanSpeed) {
+  CliOutcome all = RunCommand({"select", "--json", "--total-air", "600"});
+  CliOutcome none = RunCommand({"select", "--json", "--total-air", "600", "--models", "none"});
+  ASSERT_EQ(all.status, 0) << all.err;
+  ASSERT_EQ(none.status, 0) << none.err;
+  const Json allDoc = Json::parse(all.out);
+  const Json noneDoc = Json::parse(none.out);
+  std::vector<std::string> expected;
+  for (const auto& e : allDoc.at("entries"))
+    if (e.get<std::string>().find(", \"\"") != std::string::npos) expected.push_back(e.get<std::string>());
+  ASSERT_FALSE(expected.empty());
+  ASSERT_LT(expected.size(), allDoc.at("entries").size());
+  EXPECT_EQ(noneDoc.at("entries"), Json(expected));
+  EXPECT_EQ(noneDoc.at("inputs").at("models"), Json::array());
+  EXPECT_EQ(allDoc.at("inputs").at("models"), Json::array({"ALL"}));
+  EXPECT_EQ(noneDoc.at("chosenEntry").at("fanSpeed"), "");
 }
 
 TEST(SelectCommand, ReadableReportListsTheEntriesAndTheComparison) {

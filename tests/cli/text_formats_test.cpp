@@ -1,10 +1,14 @@
-// The CSV reader and writer, the JSON writer and the argument splitting of ventsizer-cli.
+// The CSV reader and writer, the JSON printing and the option reading of ventsizer-cli.
 #include <gtest/gtest.h>
 
-#include "cli/arg_parser.h"
+#include <limits>
+
+#include <nlohmann/json.hpp>
+
 #include "cli/cli_error.h"
+#include "cli/command_line.h"
 #include "cli/csv.h"
-#include "cli/json_writer.h"
+#include "cli/json_text.h"
 #include "cli/option_values.h"
 #include "core/numbers.h"
 #include "cli/calc_command.h"
@@ -57,51 +61,63 @@ TEST(Csv, WrittenFieldsReadBack) {
   EXPECT_EQ(CsvField("AV-500 x 1unit , \"High\""), "\"AV-500 x 1unit , \"\"High\"\"\"");
 }
 
-TEST(Json, NestedContainersEscapesAndNumbers) {
-  JsonWriter j;
-  j.BeginObject();
-  j.String("text", "a\"b\\c\n\x01°");
-  j.Number("tenth", 0.1);
-  j.Number("negativeZero", -0.0);
-  j.Number("nan", std::numeric_limits<double>::quiet_NaN());
-  j.Integer("int", -32768);
-  j.BeginArray("empty");
-  j.EndArray();
-  j.BeginArray("list");
-  j.NumberItem(1e21);
-  j.StringItem("x");
-  j.EndArray();
-  j.Null("none");
-  j.EndObject();
-  EXPECT_EQ(j.Text(),
-            "{\n"
-            "  \"text\": \"a\\\"b\\\\c\\n\\u0001°\",\n"
-            "  \"tenth\": 0.1,\n"
-            "  \"negativeZero\": 0,\n"
-            "  \"nan\": null,\n"
-            "  \"int\": -32768,\n"
-            "  \"empty\": [],\n"
-            "  \"list\": [\n"
-            "    1e+21,\n"
-            "    \"x\"\n"
-            "  ],\n"
-            "  \"none\": null\n"
-            "}\n");
+// Without floating-point numbers the document prints exactly as nlohmann's
+// own dump(2): the layout, the escapes and the UTF-8 texts are the library's.
+TEST(Json, LayoutAndEscapesAreNlohmanns) {
+  Json doc = Json::object();
+  doc["text"] = "a\"b\\c\n\x01°";
+  doc["int"] = -32768;
+  doc["flag"] = false;
+  doc["none"] = nullptr;
+  doc["emptyList"] = Json::array();
+  doc["emptyObject"] = Json::object();
+  doc["list"] = Json::array({1, "x", Json::array({2})});
+  doc["nested"] = Json{{"z", 1}, {"a", Json{{"b", true}}}};
+  EXPECT_EQ(JsonText(doc), doc.dump(2) + "\n");
+  // Members stay in the order they were added; the text is not escaped beyond JSON's needs.
+  EXPECT_EQ(JsonText(Json{{"z", 1}, {"a", "°C"}}), "{\n  \"z\": 1,\n  \"a\": \"°C\"\n}\n");
 }
 
-TEST(Json, NumbersReadBackExactly) {
-  for (double v : {24.3, -3.4, 1.0 / 3, 134.1723028, 1e-300})
-    EXPECT_EQ(ParseInvariant(JsonNumber(v)), v) << JsonNumber(v);
+TEST(Json, NumbersAreTheShortestTextThatReadsBack) {
+  const struct {
+    double value;
+    const char* text;
+  } cases[] = {
+      {24.0, "24"},  // nlohmann alone writes 24.0
+      {1234567.0, "1234567"},
+      {0.1, "0.1"},
+      {-3.4, "-3.4"},
+      {0.0001, "1e-04"},  // nlohmann alone writes 0.0001
+      {1e21, "1e+21"},
+      {-0.0, "0"},
+      {std::numeric_limits<double>::quiet_NaN(), "null"},
+      {std::numeric_limits<double>::infinity(), "null"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(JsonNumber(c.value), c.text) << c.value;
+    EXPECT_EQ(JsonText(Json::array({c.value})), std::string("[\n  ") + c.text + "\n]\n");
+  }
+  for (double v : {24.3, -3.4, 1.0 / 3, 134.1723028, 1e-300, 1.7976931348623157e308})
+    EXPECT_EQ(Json::parse(JsonText(Json{{"v", v}}))["v"].get<double>(), v) << JsonNumber(v);
 }
 
-const std::vector<OptionDef> kDefs = {{"room-temp"}, {"json", false}};
+// A catalogue text that is not UTF-8 must not cost the whole output.
+TEST(Json, InvalidUtf8BecomesAReplacementCharacter) {
+  EXPECT_EQ(JsonText(Json{{"model", "AV\xFF"}}), "{\n  \"model\": \"AV\xEF\xBF\xBD\"\n}\n");
+}
+
+const std::vector<OptionDef> kDefs = {{"room-temp"}, {"models"}, {"json", false}};
 
 TEST(Arguments, ValuesFlagsAndPositionals) {
-  auto a = ParseArguments({"rooms.csv", "--room-temp", "-5", "--json", "--", "--odd"}, kDefs);
+  auto a = ParseArguments({"rooms.csv", "--room-temp", "-5", "--json", "-", "-12", "--", "--odd"}, kDefs);
   EXPECT_EQ(a.Value("room-temp"), "-5");
   EXPECT_TRUE(a.Flag("json"));
-  EXPECT_EQ(a.positional, (std::vector<std::string>{"rooms.csv", "--odd"}));
+  EXPECT_FALSE(a.Has("models"));
+  EXPECT_EQ(a.positional, (std::vector<std::string>{"rooms.csv", "-", "-12", "--odd"}));
   EXPECT_EQ(ParseArguments({"--room-temp=-7.5"}, kDefs).Value("room-temp"), "-7.5");
+  // A value is the next argument whatever it looks like.
+  EXPECT_EQ(ParseArguments({"--models", "--json"}, kDefs).Value("models"), "--json");
+  EXPECT_EQ(ParseArguments({"--models", "AV-500,AV-800"}, kDefs).Value("models"), "AV-500,AV-800");
 }
 
 TEST(Arguments, RefusalsAreUsageErrors) {
@@ -110,9 +126,13 @@ TEST(Arguments, RefusalsAreUsageErrors) {
     std::string message;
   } cases[] = {
       {{"--roomtemp", "5"}, "unknown option --roomtemp (see --help)"},
-      {{"--room-temp"}, "option --room-temp needs a value"},
+      {{"--roomtemp=5"}, "unknown option --roomtemp (see --help)"},
+      {{"-r", "5"}, "unknown option -r (see --help)"},
+      {{"--json", "--room-temp"}, "option --room-temp needs a value"},
+      {{"--room-temp="}, "option --room-temp needs a value"},
       {{"--json=1"}, "option --json takes no value"},
       {{"--room-temp", "1", "--room-temp=2"}, "option --room-temp is given twice"},
+      {{"--json", "--json"}, "option --json is given twice"},
   };
   for (const auto& c : cases) {
     try {

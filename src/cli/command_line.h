@@ -1,5 +1,7 @@
-// Command-line splitting for ventsizer-cli: "--name value", "--name=value",
-// flags and positional arguments, checked against a table of known options.
+// The options of a ventsizer-cli command, read with CLI11: "--name value",
+// "--name=value", flags and positional arguments, checked against the
+// command's table of options. Refusals keep ventsizer-cli's own wording and
+// are usage errors (exit status 2); each command prints its own --help text.
 #pragma once
 
 #include <map>
@@ -25,9 +27,10 @@ struct ParsedArgs {
   std::optional<std::string> Value(std::string_view name) const;
 };
 
-// Splits `args` (without the program and command names). Throws a usage
+// Reads `args` (without the program and command names). Throws a usage
 // CliError for an unknown option, a missing value, a value given to a flag
-// or an option given twice. A lone "--" ends the options.
+// or an option given twice. The value of an option is the next argument even
+// when it starts with "-" (negative temperatures); a lone "--" ends the options.
 ParsedArgs ParseArguments(const std::vector<std::string>& args, const std::vector<OptionDef>& defs);
 
 }  // namespace vs::cli

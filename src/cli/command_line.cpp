@@ -1,0 +1,81 @@
+// ventsizer-cli's options read with CLI11 (see command_line.h).
+#include "cli/command_line.h"
+
+#include <algorithm>
+
+#include <CLI/CLI.hpp>
+
+#include "cli/cli_error.h"
+
+namespace vs::cli {
+
+bool ParsedArgs::Has(std::string_view name) const {
+  return values.count(std::string(name)) != 0 || Flag(name);
+}
+
+bool ParsedArgs::Flag(std::string_view name) const {
+  return std::find(flags.begin(), flags.end(), name) != flags.end();
+}
+
+std::optional<std::string> ParsedArgs::Value(std::string_view name) const {
+  auto it = values.find(std::string(name));
+  if (it == values.end()) return std::nullopt;
+  return it->second;
+}
+
+namespace {
+
+// "--name=value" → "name".
+std::string OptionName(const std::string& arg) {
+  std::string name = arg.substr(std::min(arg.find_first_not_of('-'), arg.size()));
+  return name.substr(0, name.find('='));
+}
+
+}  // namespace
+
+ParsedArgs ParseArguments(const std::vector<std::string>& args, const std::vector<OptionDef>& defs) {
+  CLI::App app;
+  app.set_help_flag();  // each command has its own --help text
+  app.allow_extras();   // unknown options are collected and refused below, in our words
+  ParsedArgs out;
+  app.add_option("arguments", out.positional)->expected(0, CLI::detail::expected_max_vector_size);
+  std::vector<std::pair<const OptionDef*, CLI::Option*>> options;
+  for (const auto& def : defs) {
+    CLI::Option* o = def.takesValue ? app.add_option("--" + def.name) : app.add_flag("--" + def.name);
+    // Every occurrence is kept, so that one given twice can be refused.
+    o->multi_option_policy(CLI::MultiOptionPolicy::TakeAll);
+    options.emplace_back(&def, o);
+  }
+
+  // CLI11 takes its arguments last first.
+  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  try {
+    app.parse(reversed);
+  } catch (const CLI::ArgumentMismatch& e) {
+    // An option's value is taken whatever it looks like, so only the last
+    // argument can lack one.
+    if (args.empty()) throw UsageError(e.what());
+    throw UsageError("option --" + OptionName(args.back()) + " needs a value");
+  } catch (const CLI::ParseError& e) {
+    throw UsageError(e.what());
+  }
+
+  for (const auto& extra : app.remaining()) {
+    if (extra == "--") continue;  // CLI11 keeps the end of the options among the extras
+    throw UsageError("unknown option " + extra.substr(0, extra.find('=')) + " (see --help)");
+  }
+  for (const auto& [def, o] : options) {
+    if (o->count() == 0) continue;
+    if (o->count() > 1) throw UsageError("option --" + def->name + " is given twice");
+    if (def->takesValue) {
+      out.values[def->name] = o->results().front();
+    } else {
+      // CLI11 reads "--json=1" as the flag with the value "1".
+      if (o->results().front() != "true") throw UsageError("option --" + def->name + " takes no value");
+      out.flags.push_back(def->name);
+    }
+  }
+  return out;
+}
+
+}  // namespace vs::cli
