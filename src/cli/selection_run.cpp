@@ -99,12 +99,14 @@ SelectionRun RunSelection(SelectionSetup& setup, const SelectionRequest& rq) {
 
   SelectionContext ctx{setup.catalogue, setup.models, *setup.supplies, rq.units, kSep, st, nullptr};
   ReadSelectionInputs(ctx, f, run.results);
-  run.entries = BuildModelList(ctx, f.point);
+  const std::vector<ModelListItem> items = BuildModelList(ctx, f.point);
+  for (const ModelListItem& item : items) run.entries.push_back(item.text);
   if (!run.entries.empty()) {
     if (rq.entry < 1 || rq.entry > static_cast<int>(run.entries.size()))
       throw UsageError("--entry: " + std::to_string(rq.entry) + " is out of range; allowed 1 to " +
                        std::to_string(run.entries.size()) + " (the entries of the model list)");
-    if (ChooseModelListEntry(st, run.entries[static_cast<std::size_t>(rq.entry - 1)])) run.chosen = rq.entry;
+    ChooseModelListEntry(st, items[static_cast<std::size_t>(rq.entry - 1)].choice);
+    run.chosen = rq.entry;
   } else if (rq.entry != 1) {
     throw UsageError("--entry: " + std::to_string(rq.entry) + " cannot be chosen; the model list is empty");
   }
