@@ -19,17 +19,17 @@ HeaterBounds ComputeHeaterBounds(const UnitSettings& u, double outdoorShown, boo
     const double Q = AirflowToInternal(u, ToNumber(realAirVolumeText, sep));
     if (tooCold) b.preHeaterPowerLow = Fix(HeatingWatts(Q, kLowest - tOA));
     if (saturates) b.preHeaterPowerLow = Fix(HeatingWatts(Q, S - tOA));
+    b.preHeaterPowerNeeded = tooCold || saturates;
   }
 
-  // Rise of the pre-heater outlet temperature over the outdoor air. The two
-  // cases the screen leaves open (no limit while the outdoor air is above
-  // -9.9 °C, a limit below the outdoor temperature) need no pre-heating, as
-  // the power mode's 0 W says; their rise is 0.
+  // Rise of the pre-heater outlet temperature over the outdoor air (0 where
+  // no warming is needed, see heater_bounds.h).
   double g = 0;
   if (tooCold && S < kLowest)
     g = kLowest - tOA;
   else if (saturates)
     g = S - tOA;
+  b.preHeaterTempNeeded = (tooCold && S < kLowest) || saturates;
   if (TemperatureUnitOf(u) == TemperatureUnit::Celsius) {
     b.preHeaterTempLow = Fix(10 * (outdoorShown + g)) / 10;
     b.preHeaterTempHigh = 50;

@@ -37,6 +37,15 @@ enum class KeyClass {
   SignedDecimal,  // as Decimal; the minus key negates the value in place
 };
 
+// The kinds of quantity the units dialog switches one at a time, in the
+// order of its frames.
+enum class UnitKind {
+  Temperature = 0,
+  Pressure = 1,
+  Airflow = 2,
+  Enthalpy = 3,
+};
+
 // How a change of display unit rewrites the field's spin value.
 enum class UnitChange {
   None,                  // the value keeps its number (no unit, or a computed field)
