@@ -109,6 +109,13 @@ TEST_F(NewTest, DefaultsInOtherUnits) {
     EXPECT_EQ(screen->Results().aerivo.realAirVolume, airVolume);
     EXPECT_EQ(screen->Results().aerivo.dryBulb, PlainText(TemperatureToDisplay(u, state.SupplyAir.t)));
     EXPECT_FALSE(settingsModified);
+
+    // New computes in the units in force itself, also when the saved
+    // defaults it reads compute nothing.
+    readDefaults = [](SelectionScreen&) { return true; };
+    Open();
+    EXPECT_EQ(screen->Results().aerivo.realAirVolume, airVolume);
+    readDefaults = nullptr;
   }
 }
 

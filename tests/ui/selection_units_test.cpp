@@ -102,6 +102,17 @@ TEST_F(UnitsTest, AirflowCutToWholeUnits) {
   EXPECT_EQ(screen->SpinLimits(SelField::AirflowPerPerson).high, 500);
 }
 
+// Only the values the program wrote beyond the spin's limits show the rule:
+// l/s and CFM are brought into them, m3/h are not.
+TEST_F(UnitsTest, AirflowBroughtIntoTheLimitsExceptInCubicMetres) {
+  screen->SpinChange(SelField::TotalAir, 40000);  // disabled while per person: only shown
+  SwitchAirflow(2);                               // 23543 CFM
+  EXPECT_EQ(Text(SelField::TotalAir), "19278");
+  screen->SpinChange(SelField::TotalAir, 23000);
+  SwitchAirflow(0);  // 39077.6 m3/h
+  EXPECT_EQ(Text(SelField::TotalAir), "39077");
+}
+
 // The enthalpy unit changes captions only; the results follow it.
 TEST_F(UnitsTest, EnthalpyChangesCaptionsAndResults) {
   const std::string roomKJ = screen->Results().roomEnthalpy;
