@@ -111,6 +111,13 @@ TEST_F(SelectionScreenTest, ChoosingAnEntryComputesIt) {
   screen->ChooseEntry(2);  // not an entry
   EXPECT_EQ(screen->ChosenEntry(), 1);
   EXPECT_EQ(redraws, before + 1);
+  // Only the air volume and the static pressures rebuild the list, which
+  // chooses its first entry again.
+  Enter(SelField::RoomTemp, "22");
+  EXPECT_EQ(state.SelectedModel, "LARGE");
+  Enter(SelField::SupplyPressure, "120");
+  EXPECT_EQ(screen->ChosenEntry(), 0);
+  EXPECT_EQ(state.SelectedModel, "SMALL");
 }
 
 // Choosing read the entry text back from its first comma, so a model name

@@ -108,6 +108,21 @@ TEST_F(HeaterTest, PreHeaterPowerLowerBoundInColdAir) {
   EXPECT_EQ(Enter(SelField::PreHeaterPower, "40000").text, "32767");
 }
 
+// The heater checks run again after the computation: a room made humid
+// gives the exhaust air a saturation limit above the outdoor air, which the
+// pre-heater must then reach.
+TEST_F(HeaterTest, PreHeaterBoundFollowsTheComputation) {
+  OpenCold(300, "-5");
+  screen->ChooseInletHeater(0);
+  EXPECT_EQ(Text(SelField::PreHeaterPower), "0");  // -5 °C needs no warming yet
+  const SelectionOutcome out = Enter(SelField::RoomHumidity, "90");
+  const double limit = ExhaustSaturationLimit(state);
+  ASSERT_GT(limit, -5);
+  EXPECT_EQ(Text(SelField::PreHeaterPower), PlainText(Fix(HeatingWatts(300, limit + 5))));
+  ASSERT_EQ(out.adjustments.size(), 1u);
+  EXPECT_EQ(out.adjustments[0].reason, AdjustmentReason::PreHeaterUnsaturated);
+}
+
 // A large air volume at -40 °C needs more than the field holds
 // (4000 m3/h × 0.33488 W/(m3/h K) × 30.1 K = 40320 W): the field takes the
 // most it holds, and the outcome says that it cannot keep the exhaust air

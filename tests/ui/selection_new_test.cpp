@@ -84,6 +84,8 @@ TEST_F(NewTest, DefaultsInOtherUnits) {
   for (const UnitSettings& u : cases) {
     SCOPED_TRACE(testing::Message() << u.Temperature << u.Pressure << u.Airflow << u.Enthalpy);
     units = u;
+    previousPressure = 1;  // left by an earlier switch: New converts from the first units
+    previousAirflow = 2;
     Open();
     EXPECT_EQ(units.Temperature, u.Temperature);  // given back after New
     EXPECT_EQ(units.Pressure, u.Pressure);
