@@ -131,14 +131,14 @@ void CheckHeaterBounds(const SelectionRequest& rq, const SelectionRun& run) {
                      PlainText(high) + " " + unit + " for these conditions");
   };
   if (rq.preHeaterMode == HeaterMode::Power) {
-    if (rq.preHeaterPower < b.preHeaterPowerLow || rq.preHeaterPower > b.preHeaterPowerHigh)
-      refuse("--pre-heater-power", rq.preHeaterPower, b.preHeaterPowerLow, b.preHeaterPowerHigh, "W");
-  } else if (rq.preHeaterTemp < b.preHeaterTempLow || rq.preHeaterTemp > b.preHeaterTempHigh) {
-    refuse("--pre-heater-temp", rq.preHeaterTemp, b.preHeaterTempLow, b.preHeaterTempHigh, t);
+    if (rq.preHeaterPower < b.preHeaterPower.low || rq.preHeaterPower > b.preHeaterPower.high)
+      refuse("--pre-heater-power", rq.preHeaterPower, b.preHeaterPower.low, b.preHeaterPower.high, "W");
+  } else if (rq.preHeaterTemp < b.preHeaterTemp.low || rq.preHeaterTemp > b.preHeaterTemp.high) {
+    refuse("--pre-heater-temp", rq.preHeaterTemp, b.preHeaterTemp.low, b.preHeaterTemp.high, t);
   }
   if (rq.afterHeaterMode == HeaterMode::Temperature &&
-      (rq.afterHeaterTemp < b.afterHeaterTempLow || rq.afterHeaterTemp > b.afterHeaterTempHigh))
-    refuse("--after-heater-temp", rq.afterHeaterTemp, b.afterHeaterTempLow, b.afterHeaterTempHigh, t);
+      (rq.afterHeaterTemp < b.afterHeaterTemp.low || rq.afterHeaterTemp > b.afterHeaterTemp.high))
+    refuse("--after-heater-temp", rq.afterHeaterTemp, b.afterHeaterTemp.low, b.afterHeaterTemp.high, t);
 }
 
 }  // namespace vs::cli

@@ -176,6 +176,11 @@ class SelectionScreen {
 
   void CheckRange(SelField field);
   void CheckHeaters();
+  // ExhaustSaturationLimit of the current state. Its search is the costly
+  // part of a confirmation, and the check before a computation sees the
+  // state the check after the previous one saw, so the last result is kept
+  // with the values it was found for.
+  double SaturationLimit();
   void CheckPersonsAndPreHeater(SelField field);
 
   void ApplyFanSpeedEnableRule();
@@ -215,6 +220,12 @@ class SelectionScreen {
   int recordLength_ = 0;
 
   SelectionOutcome* outcome_ = nullptr;  // where the operation in progress records
+
+  struct SaturationMemo {
+    std::array<double, 5> found;  // room t and h, pre-heated x, the two efficiencies
+    double limit;
+  };
+  std::optional<SaturationMemo> saturation_;
 };
 
 }  // namespace vs

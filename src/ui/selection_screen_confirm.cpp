@@ -1,6 +1,7 @@
 // The selection screen's confirmation of a field, its range checks and the
 // heater checks that follow every computation.
 #include "selection/heater_bounds.h"
+#include "selection/model_performance.h"
 #include "ui/selection_screen.h"
 #include "ui/selection_screen_parts.h"
 
@@ -99,44 +100,54 @@ void SelectionScreen::CheckPersonsAndPreHeater(SelField field) {
            "the most that warms the required air by 20 K");
 }
 
+double SelectionScreen::SaturationLimit() {
+  const SelectionState& st = s_.state;
+  const std::array<double, 5> found{st.RoomAir.t, st.RoomAir.h, st.PreheatedAir.x, st.TempEfficiency,
+                                    st.EnthalpyEfficiency};
+  if (!saturation_ || saturation_->found != found) saturation_ = SaturationMemo{found, ExhaustSaturationLimit(st)};
+  return saturation_->limit;
+}
+
 void SelectionScreen::CheckHeaters() {
   const char sep = s_.decimalSeparator;
   const UnitSettings& u = s_.units;
-  const HeaterBounds b = ComputeHeaterBounds(u, ToNumber(Text(SelField::OutdoorTemp), sep), HeatersNecessary(),
-                                             results_.aerivo.realAirVolume, sep, s_.state);
+  const double outdoor = ToNumber(Text(SelField::OutdoorTemp), sep);
+  const std::string& airVolume = results_.aerivo.realAirVolume;
 
-  // Brings a field that holds a number into [low, high]; `lowReason` and
+  // Brings a field that holds a number into the range; `lowReason` and
   // `lowWhy` say why the lower bound is what it is.
-  auto bring = [&](SelField field, double low, double high, AdjustmentReason lowReason, const std::string& lowWhy) {
+  auto bring = [&](SelField field, const HeaterRange& r, AdjustmentReason lowReason, const std::string& lowWhy) {
     const auto v = ParseNumber(Text(field), sep);
     if (!v) return;
-    if (*v < low)
-      Adjust(field, lowReason, PlainText(low, sep), lowWhy);
-    else if (*v > high)
-      Adjust(field, AdjustmentReason::Range, PlainText(high, sep), kMostAllowed);
+    if (*v < r.low)
+      Adjust(field, lowReason, PlainText(r.low, sep), lowWhy);
+    else if (*v > r.high)
+      Adjust(field, AdjustmentReason::Range, PlainText(r.high, sep), kMostAllowed);
   };
 
   if (preOption_ == 0) {
-    if (b.preHeaterPowerLow > b.preHeaterPowerHigh) {
+    // Without heaters or an air volume the limit is not read: no search.
+    const bool reads = PreHeaterPowerReadsSaturationLimit(HeatersNecessary(), airVolume);
+    const double limit = reads ? SaturationLimit() : kLowestUnheatedOutdoorC;
+    const HeaterRange r = PreHeaterPowerRange(u, outdoor, HeatersNecessary(), airVolume, sep, limit);
+    if (r.low > r.high) {
       // No power the field holds keeps the exhaust air unsaturated: it takes
       // the most it holds, and the front end says why.
       if (ParseNumber(Text(SelField::PreHeaterPower), sep))
-        Adjust(SelField::PreHeaterPower, AdjustmentReason::PreHeaterBeyondReach,
-               PlainText(b.preHeaterPowerHigh, sep),
-               "the heater cannot keep the exhaust air unsaturated (that needs " +
-                   PlainText(b.preHeaterPowerLow, sep) + " W)");
+        Adjust(SelField::PreHeaterPower, AdjustmentReason::PreHeaterBeyondReach, PlainText(r.high, sep),
+               "the heater cannot keep the exhaust air unsaturated (that needs " + PlainText(r.low, sep) + " W)");
     } else {
-      bring(SelField::PreHeaterPower, b.preHeaterPowerLow, b.preHeaterPowerHigh,
-            b.preHeaterPowerNeeded ? AdjustmentReason::PreHeaterUnsaturated : AdjustmentReason::Range,
-            b.preHeaterPowerNeeded ? kUnsaturated : kLeastAllowed);
+      bring(SelField::PreHeaterPower, r, r.needed ? AdjustmentReason::PreHeaterUnsaturated : AdjustmentReason::Range,
+            r.needed ? kUnsaturated : kLeastAllowed);
     }
   } else {
-    bring(SelField::PreHeaterTemp, b.preHeaterTempLow, b.preHeaterTempHigh,
-          b.preHeaterTempNeeded ? AdjustmentReason::PreHeaterUnsaturated : AdjustmentReason::PreHeaterOutdoor,
-          b.preHeaterTempNeeded ? kUnsaturated : "the outdoor air temperature");
+    const HeaterRange r = PreHeaterTempRange(u, outdoor, SaturationLimit());
+    bring(SelField::PreHeaterTemp, r,
+          r.needed ? AdjustmentReason::PreHeaterUnsaturated : AdjustmentReason::PreHeaterOutdoor,
+          r.needed ? kUnsaturated : "the outdoor air temperature");
   }
   if (afterOption_ == 1)
-    bring(SelField::AfterHeaterTemp, b.afterHeaterTempLow, b.afterHeaterTempHigh, AdjustmentReason::AfterHeaterSupply,
+    bring(SelField::AfterHeaterTemp, AfterHeaterTempRange(u, s_.state), AdjustmentReason::AfterHeaterSupply,
           "the supply air temperature");
 }
 

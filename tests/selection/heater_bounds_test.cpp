@@ -79,24 +79,26 @@ TEST(ComputeHeaterBounds, PreHeaterBounds) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const HeaterBounds b = ComputeHeaterBounds(c.units, c.outdoor, c.necessary, c.realAirVolume, c.sep, c.state);
-    EXPECT_DOUBLE_EQ(b.preHeaterPowerLow, c.powerLow);
-    EXPECT_DOUBLE_EQ(b.preHeaterPowerHigh, 32767);
-    EXPECT_DOUBLE_EQ(b.preHeaterTempLow, c.tempLow);
-    EXPECT_DOUBLE_EQ(b.preHeaterTempHigh, c.tempHigh);
-    EXPECT_EQ(b.preHeaterPowerNeeded, c.powerNeeded);
-    EXPECT_EQ(b.preHeaterTempNeeded, c.tempNeeded);
+    EXPECT_DOUBLE_EQ(b.preHeaterPower.low, c.powerLow);
+    EXPECT_DOUBLE_EQ(b.preHeaterPower.high, 32767);
+    EXPECT_DOUBLE_EQ(b.preHeaterTemp.low, c.tempLow);
+    EXPECT_DOUBLE_EQ(b.preHeaterTemp.high, c.tempHigh);
+    EXPECT_EQ(b.preHeaterPower.needed, c.powerNeeded);
+    EXPECT_EQ(b.preHeaterTemp.needed, c.tempNeeded);
+    // The power bound reads the saturation limit only when it can rise.
+    EXPECT_EQ(PreHeaterPowerReadsSaturationLimit(c.necessary, c.realAirVolume), c.necessary && *c.realAirVolume);
   }
 }
 
 // The after-heater starts at the supply temperature: in °C the stored value
 // itself, in °F its conversion to a tenth (12.34 °C = 54.212 °F); 122 in both.
 TEST(ComputeHeaterBounds, AfterHeaterStartsAtTheSupplyTemperature) {
-  const HeaterBounds c = ComputeHeaterBounds({}, 30, false, "300", '.', NoLimit());
-  EXPECT_DOUBLE_EQ(c.afterHeaterTempLow, 12.34);
-  EXPECT_DOUBLE_EQ(c.afterHeaterTempHigh, 122);
-  const HeaterBounds f = ComputeHeaterBounds(Fahrenheit(), 86, false, "300", '.', NoLimit());
-  EXPECT_DOUBLE_EQ(f.afterHeaterTempLow, 54.2);
-  EXPECT_DOUBLE_EQ(f.afterHeaterTempHigh, 122);
+  const HeaterRange c = AfterHeaterTempRange({}, NoLimit());
+  EXPECT_DOUBLE_EQ(c.low, 12.34);
+  EXPECT_DOUBLE_EQ(c.high, 122);
+  const HeaterRange f = AfterHeaterTempRange(Fahrenheit(), NoLimit());
+  EXPECT_DOUBLE_EQ(f.low, 54.2);
+  EXPECT_DOUBLE_EQ(f.high, 122);
 }
 
 }  // namespace

@@ -215,6 +215,12 @@ TEST_F(ConfirmTest, PersonsAreReadWithAPointWhateverTheSeparator) {
   Open();
   Enter(SelField::Persons, "12,5");  // the leading number with "." is 12
   EXPECT_EQ(Text(SelField::TotalAir), "240");
+  // With a point the half person counts, and the total is whole: 37.5 -> 38.
+  sep = '.';
+  Open();
+  Enter(SelField::AirflowPerPerson, "3");
+  Enter(SelField::Persons, "12.5");
+  EXPECT_EQ(Text(SelField::TotalAir), "38");
 }
 
 // A pre-heater may warm the required air by 20 K at most:
