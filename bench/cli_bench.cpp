@@ -76,8 +76,9 @@ void Recompute(benchmark::State& bm, const CliData& data) {
   for (auto _ : bm) {
     SelectionFields fields = DefaultFields();
     ReadSelectionInputs(ctx, fields, results);
-    std::vector<std::string> list = BuildModelList(ctx, fields.point);
-    bool chosen = !list.empty() && ChooseModelListEntry(state, list.front());
+    std::vector<ModelListItem> list = BuildModelList(ctx, fields.point);
+    const bool chosen = !list.empty();
+    if (chosen) ChooseModelListEntry(state, list.front().choice);
     ComputeSelection(ctx, fields, results, chosen);
     entries = list.size();
     benchmark::DoNotOptimize(results.aerivo.dryBulb.data());

@@ -98,12 +98,14 @@ SelectionRun RunSelection(SelectionSetup& setup, const SelectionRequest& rq) {
 
   SelectionContext ctx{setup.catalogue, setup.models, *setup.supplies, rq.units, kSep, st, nullptr};
   ReadSelectionInputs(ctx, f, run.results);
-  run.entries = BuildModelList(ctx, f.point);
+  const std::vector<ModelListItem> items = BuildModelList(ctx, f.point);
+  for (const ModelListItem& item : items) run.entries.push_back(item.text);
   if (!run.entries.empty()) {
     if (rq.entry < 1 || rq.entry > static_cast<int>(run.entries.size()))
       throw UsageError("--entry: " + std::to_string(rq.entry) + " is out of range; allowed 1 to " +
                        std::to_string(run.entries.size()) + " (the entries of the model list)");
-    if (ChooseModelListEntry(st, run.entries[static_cast<std::size_t>(rq.entry - 1)])) run.chosen = rq.entry;
+    ChooseModelListEntry(st, items[static_cast<std::size_t>(rq.entry - 1)].choice);
+    run.chosen = rq.entry;
   } else if (rq.entry != 1) {
     throw UsageError("--entry: " + std::to_string(rq.entry) + " cannot be chosen; the model list is empty");
   }
@@ -128,14 +130,14 @@ void CheckHeaterBounds(const SelectionRequest& rq, const SelectionRun& run) {
                      PlainText(high) + " " + unit + " for these conditions");
   };
   if (rq.preHeaterMode == HeaterMode::Power) {
-    if (rq.preHeaterPower < b.preHeaterPowerLow || rq.preHeaterPower > b.preHeaterPowerHigh)
-      refuse("--pre-heater-power", rq.preHeaterPower, b.preHeaterPowerLow, b.preHeaterPowerHigh, "W");
-  } else if (rq.preHeaterTemp < b.preHeaterTempLow || rq.preHeaterTemp > b.preHeaterTempHigh) {
-    refuse("--pre-heater-temp", rq.preHeaterTemp, b.preHeaterTempLow, b.preHeaterTempHigh, t);
+    if (rq.preHeaterPower < b.preHeaterPower.low || rq.preHeaterPower > b.preHeaterPower.high)
+      refuse("--pre-heater-power", rq.preHeaterPower, b.preHeaterPower.low, b.preHeaterPower.high, "W");
+  } else if (rq.preHeaterTemp < b.preHeaterTemp.low || rq.preHeaterTemp > b.preHeaterTemp.high) {
+    refuse("--pre-heater-temp", rq.preHeaterTemp, b.preHeaterTemp.low, b.preHeaterTemp.high, t);
   }
   if (rq.afterHeaterMode == HeaterMode::Temperature &&
-      (rq.afterHeaterTemp < b.afterHeaterTempLow || rq.afterHeaterTemp > b.afterHeaterTempHigh))
-    refuse("--after-heater-temp", rq.afterHeaterTemp, b.afterHeaterTempLow, b.afterHeaterTempHigh, t);
+      (rq.afterHeaterTemp < b.afterHeaterTemp.low || rq.afterHeaterTemp > b.afterHeaterTemp.high))
+    refuse("--after-heater-temp", rq.afterHeaterTemp, b.afterHeaterTemp.low, b.afterHeaterTemp.high, t);
 }
 
 }  // namespace vs::cli

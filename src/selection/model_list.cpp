@@ -1,8 +1,11 @@
 // The model list of the selection screen: which rows, fan speeds and unit
-// counts deliver the required air, as ordered entry texts, and reading an
-// entry back when the user chooses it.
+// counts deliver the required air, as ordered entries that keep their choice
+// beside their text.
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "core/numbers.h"
 #include "core/power_supply.h"
@@ -20,7 +23,7 @@ constexpr int kNoFanSpeedKey = 99;   // rows without fan speed sort last
 struct Entry {
   int sortCount;  // unit count, or kNoFanSpeedKey
   int number;     // running number: catalogue order within a count
-  std::string text;
+  ModelListItem item;
 };
 
 std::string EntryText(const ModelRecord& record, int count) {
@@ -37,7 +40,9 @@ std::string EntryText(const ModelRecord& record, int count) {
 }
 
 void AddEntry(std::vector<Entry>& entries, const ModelRecord& record, int count, int number) {
-  entries.push_back({record.FanSpeedCode.empty() ? kNoFanSpeedKey : count, number, EntryText(record, count)});
+  ModelListItem item{EntryText(record, count),
+                     {record.ModelName, static_cast<std::int16_t>(count), record.FanSpeedName}};
+  entries.push_back({record.FanSpeedCode.empty() ? kNoFanSpeedKey : count, number, std::move(item)});
 }
 
 // Units of a type "2" row: the air above its threshold in steps of its
@@ -52,7 +57,7 @@ std::optional<int> TypeTwoUnits(const ModelRecord& record, double required) {
 
 }  // namespace
 
-std::vector<std::string> BuildModelList(const SelectionContext& ctx, const OperatingPoint& point) {
+std::vector<ModelListItem> BuildModelList(const SelectionContext& ctx, const OperatingPoint& point) {
   const std::string_view totalText = Trim(point.totalSupplyAir);
   if (totalText.empty()) return {};
   const UnitSettings& units = ctx.units;
@@ -130,30 +135,16 @@ std::vector<std::string> BuildModelList(const SelectionContext& ctx, const Opera
   std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
     return a.sortCount != b.sortCount ? a.sortCount < b.sortCount : a.number < b.number;
   });
-  std::vector<std::string> texts;
-  texts.reserve(entries.size());
-  for (Entry& e : entries) texts.push_back(std::move(e.text));
-  return texts;
+  std::vector<ModelListItem> items;
+  items.reserve(entries.size());
+  for (Entry& e : entries) items.push_back(std::move(e.item));
+  return items;
 }
 
-std::optional<ModelListChoice> ParseModelListEntry(std::string_view entry) {
-  const std::size_t comma = entry.find(',');
-  if (comma == std::string_view::npos || comma < 9 || entry.size() < comma + 4) return std::nullopt;
-  ModelListChoice choice;
-  choice.model = std::string(entry.substr(0, comma - 9));
-  const double count = LeadingNumber(entry.substr(comma - 7, 2));
-  choice.unitCount = static_cast<std::int16_t>(count);
-  choice.fanSpeedName = std::string(entry.substr(comma + 3, entry.size() - 1 - (comma + 3)));
-  return choice;
-}
-
-bool ChooseModelListEntry(SelectionState& state, std::string_view entry) {
-  auto choice = ParseModelListEntry(entry);
-  if (!choice) return false;
-  state.SelectedModel = std::move(choice->model);
-  state.SelectedFanSpeed = std::move(choice->fanSpeedName);
-  state.UnitCount = choice->unitCount;
-  return true;
+void ChooseModelListEntry(SelectionState& state, const ModelListChoice& choice) {
+  state.SelectedModel = choice.model;
+  state.SelectedFanSpeed = choice.fanSpeedName;
+  state.UnitCount = choice.unitCount;
 }
 
 }  // namespace vs

@@ -5,9 +5,7 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "selection/model_performance.h"
@@ -44,27 +42,33 @@ struct SelectionFields {
 // `results`; the pre-heater field the user did not type into `fields`.
 void ReadSelectionInputs(const SelectionContext& ctx, SelectionFields& fields, SelectionResults& results);
 
-// The entries "<model> x<nn>unit , \"<fan speed>\"" of every candidate row,
-// fan speed and unit count that deliver the total supply air at the supply
-// static pressure, ordered by unit count, then catalogue order, the rows
-// without fan speed last. Empty when the total supply air is empty.
-std::vector<std::string> BuildModelList(const SelectionContext& ctx, const OperatingPoint& point);
-
 // Largest unit count the entry text can carry.
 inline constexpr int kMaxEntryUnits = 99;
 
-// An entry as the screen reads it back.
+// What an entry of the model list stands for.
 struct ModelListChoice {
   std::string model;
   std::int16_t unitCount = 0;
   std::string fanSpeedName;
 };
-// nullopt for a text without the comma of an entry or too short to hold one.
-std::optional<ModelListChoice> ParseModelListEntry(std::string_view entry);
+
+// An entry as the list shows it, with the choice it stands for kept beside
+// the text: a model name may hold the comma the text is punctuated with, so
+// the text is never read back.
+struct ModelListItem {
+  std::string text;  // "<model> x<nn>unit , \"<fan speed>\""
+  ModelListChoice choice;
+};
+
+// The entries of every candidate row, fan speed and unit count that deliver
+// the total supply air at the supply static pressure, ordered by unit count,
+// then catalogue order, the rows without fan speed last. Empty when the total
+// supply air is empty.
+std::vector<ModelListItem> BuildModelList(const SelectionContext& ctx, const OperatingPoint& point);
 
 // Sets SelectedModel, SelectedFanSpeed and UnitCount from a chosen entry, as
-// the screen does on every choice. False (state unchanged) for a bad entry.
-bool ChooseModelListEntry(SelectionState& state, std::string_view entry);
+// the screen does on every choice.
+void ChooseModelListEntry(SelectionState& state, const ModelListChoice& choice);
 
 // The results of the choice in `ctx.state` (set by ChooseModelListEntry), or
 // of no choice when `entryChosen` is false. When the chosen entry no longer

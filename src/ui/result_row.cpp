@@ -39,11 +39,15 @@ std::string UnitLabelText(UnitLabel unit, const UnitSettings& units, std::string
   return "";
 }
 
-std::string CaptionWithUnit(const ResultRow& row, const UnitSettings& units, std::string_view currencySymbol) {
-  std::string s(row.caption);
-  const std::string unit = UnitLabelText(row.unit, units, currencySymbol);
-  if (row.unit != UnitLabel::None) s += " (" + unit + ")";
+std::string CaptionWithUnit(std::string_view caption, UnitLabel unit, const UnitSettings& units,
+                            std::string_view currencySymbol) {
+  std::string s(caption);
+  if (unit != UnitLabel::None) s += " (" + UnitLabelText(unit, units, currencySymbol) + ")";
   return s;
+}
+
+std::string CaptionWithUnit(const ResultRow& row, const UnitSettings& units, std::string_view currencySymbol) {
+  return CaptionWithUnit(row.caption, row.unit, units, currencySymbol);
 }
 
 }  // namespace vs

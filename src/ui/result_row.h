@@ -47,7 +47,15 @@ std::string CaptionWithUnit(const ResultRow& row, const UnitSettings& units, std
 // text, the phrase key a language switch looks up.
 struct Caption {
   std::string_view control;  // "ctlGraphicButton1(3)"
-  std::string_view text;     // "Pay Back"
+  std::string_view text;     // "Pay Back"; "&&" shows one "&"
+  // False for a window's caption and menus, which keep their texts in every
+  // language.
+  bool translated = true;
 };
+
+// The caption followed by its unit in parentheses ("Enthalpy (kJ/kg)"); the
+// caption alone for UnitLabel::None.
+std::string CaptionWithUnit(std::string_view caption, UnitLabel unit, const UnitSettings& units,
+                            std::string_view currencySymbol = "");
 
 }  // namespace vs

@@ -37,6 +37,15 @@ enum class KeyClass {
   SignedDecimal,  // as Decimal; the minus key negates the value in place
 };
 
+// The kinds of quantity the units dialog switches one at a time, in the
+// order of its frames.
+enum class UnitKind {
+  Temperature = 0,
+  Pressure = 1,
+  Airflow = 2,
+  Enthalpy = 3,
+};
+
 // How a change of display unit rewrites the field's spin value.
 enum class UnitChange {
   None,                  // the value keeps its number (no unit, or a computed field)
@@ -46,10 +55,6 @@ enum class UnitChange {
   PressureBrought,       // converted through Pa, then brought into the new spin limits
   Airflow,               // converted through m3/h, cut toward zero, brought into the limits except in m3/h
 };
-
-// The kinds of unit the units dialog switches, in its order (SwitchUnits'
-// kind 0 to 3).
-enum class UnitKind { Temperature, Pressure, Airflow, Enthalpy };
 
 struct Bounds {
   double low = 0;

@@ -35,9 +35,10 @@ Direct ComputeDirectly(const UnitSettings& units, SelectionFields fields, std::s
   FanSpeedGroups groups;
   ApplyModelFilters(ctx, {1, 1, 1, 1}, groups);
   ReadSelectionInputs(ctx, fields, d.results);
-  d.entries = BuildModelList(ctx, fields.point);
-  EXPECT_GT(d.entries.size(), entry);
-  EXPECT_TRUE(ChooseModelListEntry(d.state, d.entries[entry]));
+  const std::vector<ModelListItem> items = BuildModelList(ctx, fields.point);
+  for (const ModelListItem& item : items) d.entries.push_back(item.text);
+  EXPECT_GT(items.size(), entry);
+  if (entry < items.size()) ChooseModelListEntry(d.state, items[entry].choice);
   ComputeSelection(ctx, fields, d.results, true);
   d.fields = fields;
   return d;

@@ -55,45 +55,50 @@ TEST(ComputeHeaterBounds, PreHeaterBounds) {
     char sep;
     SelectionState state;
     double powerLow, tempLow, tempHigh;
+    bool powerNeeded, tempNeeded;  // the bounds come from the cold air or the limit
   } cases[] = {
       // 300 m3/h × 0.33488 W/(m3/h K) × 5.1 K = 512.4 W; outlet at least -9.9 °C.
-      {"-15 °C, no limit", {}, -15, true, "300", '.', NoLimit(), 512, -9.9, 50},
-      {"-15 °C, unnecessary", {}, -15, false, "300", '.', NoLimit(), 0, -9.9, 50},
-      {"-15 °C, no air volume yet", {}, -15, true, "", '.', NoLimit(), 0, -9.9, 50},
+      {"-15 °C, no limit", {}, -15, true, "300", '.', NoLimit(), 512, -9.9, 50, true, true},
+      {"-15 °C, unnecessary", {}, -15, false, "300", '.', NoLimit(), 0, -9.9, 50, false, true},
+      {"-15 °C, no air volume yet", {}, -15, true, "", '.', NoLimit(), 0, -9.9, 50, false, true},
       // 83.3 l/s = 299.88 m3/h: 512.1 W.
-      {"-15 °C in l/s with a comma", {0, 0, 1, 0}, -15, true, "83,3", ',', NoLimit(), 512, -9.9, 50},
+      {"-15 °C in l/s with a comma", {0, 0, 1, 0}, -15, true, "83,3", ',', NoLimit(), 512, -9.9, 50, true, true},
       // 5 °F = -15 °C; the outlet bound -9.9 °C = 14.18 °F, cut to 14.1.
-      {"5 °F, no limit", Fahrenheit(), 5, true, "300", '.', NoLimit(), 512, 14.1, 122},
+      {"5 °F, no limit", Fahrenheit(), 5, true, "300", '.', NoLimit(), 512, 14.1, 122, true, true},
       // The limit -3.2 °C wins over -9.9: 300 × 0.33488 × 11.8 = 1185.5 W.
-      {"-15 °C, limit -3.2", {}, -15, true, "300", '.', LimitMinus3_2(), 1185, -3.2, 50},
+      {"-15 °C, limit -3.2", {}, -15, true, "300", '.', LimitMinus3_2(), 1185, -3.2, 50, true, true},
       // -3.2 °C = 26.24 °F.
-      {"5 °F, limit -3.2", Fahrenheit(), 5, true, "300", '.', LimitMinus3_2(), 1185, 26.2, 122},
+      {"5 °F, limit -3.2", Fahrenheit(), 5, true, "300", '.', LimitMinus3_2(), 1185, 26.2, 122, true, true},
       // 2 °C above -9.9 and above the limit: nothing to warm, the outlet bound
       // is the outdoor temperature.
-      {"2 °C, limit below", {}, 2, true, "300", '.', LimitMinus3_2(), 0, 2, 50},
-      {"-5 °C, no limit", {}, -5, true, "300", '.', NoLimit(), 0, -5, 50},
+      {"2 °C, limit below", {}, 2, true, "300", '.', LimitMinus3_2(), 0, 2, 50, false, false},
+      {"-5 °C, no limit", {}, -5, true, "300", '.', NoLimit(), 0, -5, 50, false, false},
       // Always saturated: warm to 50 °C, 100 × 0.33488 × 20 = 669.8 W.
-      {"30 °C, saturated", {}, 30, true, "100", '.', Saturated(), 669, 50, 50},
+      {"30 °C, saturated", {}, 30, true, "100", '.', Saturated(), 669, 50, 50, true, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     const HeaterBounds b = ComputeHeaterBounds(c.units, c.outdoor, c.necessary, c.realAirVolume, c.sep, c.state);
-    EXPECT_DOUBLE_EQ(b.preHeaterPowerLow, c.powerLow);
-    EXPECT_DOUBLE_EQ(b.preHeaterPowerHigh, 32767);
-    EXPECT_DOUBLE_EQ(b.preHeaterTempLow, c.tempLow);
-    EXPECT_DOUBLE_EQ(b.preHeaterTempHigh, c.tempHigh);
+    EXPECT_DOUBLE_EQ(b.preHeaterPower.low, c.powerLow);
+    EXPECT_DOUBLE_EQ(b.preHeaterPower.high, 32767);
+    EXPECT_DOUBLE_EQ(b.preHeaterTemp.low, c.tempLow);
+    EXPECT_DOUBLE_EQ(b.preHeaterTemp.high, c.tempHigh);
+    EXPECT_EQ(b.preHeaterPower.needed, c.powerNeeded);
+    EXPECT_EQ(b.preHeaterTemp.needed, c.tempNeeded);
+    // The power bound reads the saturation limit only when it can rise.
+    EXPECT_EQ(PreHeaterPowerReadsSaturationLimit(c.necessary, c.realAirVolume), c.necessary && *c.realAirVolume);
   }
 }
 
 // The after-heater starts at the supply temperature: in °C the stored value
 // itself, in °F its conversion to a tenth (12.34 °C = 54.212 °F); 122 in both.
 TEST(ComputeHeaterBounds, AfterHeaterStartsAtTheSupplyTemperature) {
-  const HeaterBounds c = ComputeHeaterBounds({}, 30, false, "300", '.', NoLimit());
-  EXPECT_DOUBLE_EQ(c.afterHeaterTempLow, 12.34);
-  EXPECT_DOUBLE_EQ(c.afterHeaterTempHigh, 122);
-  const HeaterBounds f = ComputeHeaterBounds(Fahrenheit(), 86, false, "300", '.', NoLimit());
-  EXPECT_DOUBLE_EQ(f.afterHeaterTempLow, 54.2);
-  EXPECT_DOUBLE_EQ(f.afterHeaterTempHigh, 122);
+  const HeaterRange c = AfterHeaterTempRange({}, NoLimit());
+  EXPECT_DOUBLE_EQ(c.low, 12.34);
+  EXPECT_DOUBLE_EQ(c.high, 122);
+  const HeaterRange f = AfterHeaterTempRange(Fahrenheit(), NoLimit());
+  EXPECT_DOUBLE_EQ(f.low, 54.2);
+  EXPECT_DOUBLE_EQ(f.high, 122);
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The model list: which rows and unit counts are offered, in which order,
-// and how an entry is read back.
+// and the choice each entry keeps beside its text.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -15,10 +15,15 @@ using Entries = std::vector<std::string>;
 
 class ModelListTest : public ::testing::Test {
  protected:
-  Entries Build(const std::string& total, const std::string& pressure = "0") {
+  std::vector<ModelListItem> BuildItems(const std::string& total, const std::string& pressure = "0") {
     point.totalSupplyAir = total;
     point.supplyPressure = pressure;
     return BuildModelList(env.Context(), point);
+  }
+  Entries Build(const std::string& total, const std::string& pressure = "0") {
+    Entries texts;
+    for (const ModelListItem& item : BuildItems(total, pressure)) texts.push_back(item.text);
+    return texts;
   }
   void Add(const RowDef& row) { env.catalogue.push_back(MakeRow(row)); }
   SelectionEnv env;
@@ -186,40 +191,44 @@ TEST_F(ModelListTest, RequirementInLitresPerSecond) {
   EXPECT_TRUE(Build("69.3").empty());
 }
 
-TEST(ParseModelListEntry, ReadsModelCountAndFanSpeedByPosition) {
-  const struct {
-    const char* entry;
-    const char* model;
-    int count;
-    const char* fan;
-  } cases[] = {
-      {"QV-100T2 x 2unit , \"High\"", "QV-100T2", 2, "High"},
-      {"QV-250 x12unit , \"Speed 3\"", "QV-250", 12, "Speed 3"},
-      {"AX x 1unit , \"\"", "AX", 1, ""},
-      {" x 1unit , \"Low\"", "", 1, "Low"},
-  };
-  for (const auto& c : cases) {
-    const auto choice = ParseModelListEntry(c.entry);
-    ASSERT_TRUE(choice) << c.entry;
-    EXPECT_EQ(choice->model, c.model);
-    EXPECT_EQ(choice->unitCount, c.count);
-    EXPECT_EQ(choice->fanSpeedName, c.fan);
-  }
-  EXPECT_FALSE(ParseModelListEntry("no comma here"));
-  EXPECT_FALSE(ParseModelListEntry("x 1unit , \"\""));
-  EXPECT_FALSE(ParseModelListEntry("ABCDEFGHIJ,"));
-}
-
-TEST_F(ModelListTest, EveryEntryReadsBackToItsRow) {
+TEST_F(ModelListTest, EveryEntryChoosesItsRow) {
   Add({.name = "QV-100T2", .fanCode = "1", .c0 = 250});
   Add({.name = "QV-50", .fanCode = "13", .c0 = 510});
   Add({.name = "QV-X", .fanCode = "", .c0 = 1});
-  for (const std::string& entry : Build("500")) {
-    ASSERT_TRUE(ChooseModelListEntry(env.state, entry)) << entry;
-    EXPECT_TRUE(FindSelectedRecord(env.catalogue, env.state)) << entry;
+  const struct {
+    const char* text;
+    const char* model;
+    int count;
+    const char* fan;
+  } expected[] = {
+      {"QV-50 x 1unit , \"Speed 4\"", "QV-50", 1, "Speed 4"},
+      {"QV-100T2 x 2unit , \"High\"", "QV-100T2", 2, "High"},
+      {"QV-X x 1unit , \"\"", "QV-X", 1, ""},
+  };
+  const auto items = BuildItems("500");
+  ASSERT_EQ(items.size(), std::size(expected));
+  for (std::size_t i = 0; i < items.size(); ++i) {
+    EXPECT_EQ(items[i].text, expected[i].text);
+    EXPECT_EQ(items[i].choice.model, expected[i].model);
+    EXPECT_EQ(items[i].choice.unitCount, expected[i].count);
+    EXPECT_EQ(items[i].choice.fanSpeedName, expected[i].fan);
+    ChooseModelListEntry(env.state, items[i].choice);
+    EXPECT_TRUE(FindSelectedRecord(env.catalogue, env.state)) << items[i].text;
   }
-  EXPECT_FALSE(ChooseModelListEntry(env.state, "garbage"));
-  EXPECT_EQ(env.state.SelectedModel, "QV-X");
+}
+
+// A model name may hold the comma that punctuates the entry text; reading
+// the text back from its first comma chose nothing (an all-zero selection).
+TEST_F(ModelListTest, ModelNameWithACommaIsChosenByItsEntry) {
+  Add({.name = "AX,100", .fanCode = "1", .c0 = 300});
+  const auto items = BuildItems("300");
+  ASSERT_EQ(items.size(), 1u);
+  EXPECT_EQ(items[0].text, "AX,100 x 1unit , \"High\"");
+  ChooseModelListEntry(env.state, items[0].choice);
+  EXPECT_EQ(env.state.SelectedModel, "AX,100");
+  EXPECT_EQ(env.state.UnitCount, 1);
+  EXPECT_EQ(env.state.SelectedFanSpeed, "High");
+  EXPECT_EQ(FindSelectedRecord(env.catalogue, env.state), std::optional<std::size_t>(0));
 }
 
 }  // namespace

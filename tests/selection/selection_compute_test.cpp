@@ -39,7 +39,7 @@ class ComputeTest : public ::testing::Test {
   // chosen with one unit.
   void SetUp() override {
     env.catalogue.push_back(MakeRow({}));
-    ChooseModelListEntry(env.state, "QV-100T2 x 1unit , \"High\"");
+    ChooseModelListEntry(env.state, {"QV-100T2", 1, "High"});
   }
   void Run(bool chosen = true) {
     ReadSelectionInputs(env.Context(), fields, results);

@@ -1,5 +1,5 @@
 // A smoke run over the shipped catalogue: the first power supply, an ordinary
-// requirement, every entry reading back to its row and computing.
+// requirement, every entry choosing its row and computing.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -29,8 +29,9 @@ TEST(ShippedCatalogue, EveryEntryOfAnOrdinaryRequirementComputes) {
   ReadSelectionInputs(env.Context(), fields, results);
   const auto list = BuildModelList(env.Context(), fields.point);
   ASSERT_FALSE(list.empty());
-  for (const std::string& entry : list) {
-    ASSERT_TRUE(ChooseModelListEntry(env.state, entry)) << entry;
+  for (const ModelListItem& item : list) {
+    const std::string& entry = item.text;
+    ChooseModelListEntry(env.state, item.choice);
     EXPECT_GE(env.state.UnitCount, 1) << entry;
     ReadSelectionInputs(env.Context(), fields, results);
     env.state.SelectedRecord = -1;
