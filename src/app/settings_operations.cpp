@@ -84,13 +84,15 @@ bool ReadLeadingInteger(std::string_view text, std::int16_t& value) {
   return true;
 }
 
-void LoadUnitSettings(const std::string& path, UnitSettings& units, char decimalSeparator) {
+SettingsReadResult LoadUnitSettings(const std::string& path, UnitSettings& units, char decimalSeparator) {
   KeyList keys = MakeKeyList(kUnits);
-  ReadKeys(path, kUnitsSection, keys);
+  SettingsReadResult read = ReadKeys(path, kUnitsSection, keys);
+  if (!read) return read;
   ApplyUnitIndex(keys[kTemperatureKey].Value, decimalSeparator, kMaxTemperatureUnit, units.Temperature);
   ApplyUnitIndex(keys[kPressureKey].Value, decimalSeparator, kMaxPressureUnit, units.Pressure);
   ApplyUnitIndex(keys[kAirflowKey].Value, decimalSeparator, kMaxAirflowUnit, units.Airflow);
   ApplyUnitIndex(keys[kEnthalpyKey].Value, decimalSeparator, kMaxEnthalpyUnit, units.Enthalpy);
+  return read;
 }
 
 SettingsWriteResult SaveUnitSettings(const std::string& path, const UnitSettings& units) {

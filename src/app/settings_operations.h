@@ -32,7 +32,9 @@ bool ReadLeadingInteger(std::string_view text, std::int16_t& value);
 
 // "Form4": the unit indexes. An index outside its unit's range keeps the
 // current one.
-void LoadUnitSettings(const std::string& path, UnitSettings& units, char decimalSeparator);
+// A settings file that cannot be read (a folder, a FIFO, a device) keeps every
+// setting and is reported in the result; a missing one is no problem.
+SettingsReadResult LoadUnitSettings(const std::string& path, UnitSettings& units, char decimalSeparator);
 SettingsWriteResult SaveUnitSettings(const std::string& path, const UnitSettings& units);
 
 // "Form1": a mark per model-list entry (by its name), then the flags of the

@@ -1,5 +1,7 @@
 #include "app/startup.h"
 
+#include <utility>
+
 #include "app/product_data.h"
 #include "app/settings_keys.h"
 #include "app/settings_operations.h"
@@ -23,14 +25,19 @@ bool StartUp(AppState& state, const std::string& programFolder, std::string_view
              Prompt& prompt) {
   state.AppFolder = AppFolderFrom(programFolder);
   for (std::size_t i = 0; i < state.FanSpeedKeys.size(); ++i) state.FanSpeedKeys[i] = std::string(FanSpeedKeys[i]);
-  state.Phrases = ReadPhraseList(state.DataPath("Convert.pra"));
+  // An unreadable phrase list leaves the design captions; the user is told why.
+  PhraseListFile phrases = ReadPhraseListFile(state.DataPath("Convert.pra"));
+  state.Phrases = std::move(phrases.phrases);
+  if (!phrases.problem.empty()) prompt.Tell(phrases.problem, PromptIcon::Exclamation);
   state.DecimalSeparator = DecimalSeparatorFrom(tenthText);
 
   const ProductLoad product = LoadProductData(state.AppFolder, state.Product, prompt);
   if (!product.CatalogueLoaded) return false;
   // A damaged price list keeps what loaded; the user is told and the program goes on.
   if (!product.Prices.ok) prompt.Tell(product.Prices.message, PromptIcon::Exclamation);
-  LoadUnitSettings(state.SettingsPath(), state.Units, state.DecimalSeparator);
+  // A settings file that cannot be read keeps the first units; the user is told.
+  const SettingsReadResult settings = LoadUnitSettings(state.SettingsPath(), state.Units, state.DecimalSeparator);
+  if (!settings) prompt.Tell(settings.Error, PromptIcon::Exclamation);
   // The saturation coefficients are a constant table; nothing to fill.
   return true;
 }

@@ -4,6 +4,8 @@
 
 #include <filesystem>
 
+#include <sys/stat.h>
+
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 
@@ -97,6 +99,38 @@ TEST_F(StartUpFolder, UnreadablePriceListIsToldAndStartUpGoesOn) {
   EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
   EXPECT_EQ(state.Product.Prices.size(), state.Product.Models.size());
   EXPECT_EQ(state.Units.Pressure, 1);  // the settings still load
+}
+
+// A phrase list or settings file that is a folder, a FIFO or a link to a
+// device is never read (it would throw, block or grow without bound): the user
+// is told which file and why, and the program starts with the design captions
+// and the first units.
+TEST_F(StartUpFolder, UnreadablePhraseListOrSettingsAreToldAndStartUpGoesOn) {
+  const struct {
+    const char* file;
+    const char* kind;
+  } cases[] = {{"Convert.pra", "folder"}, {"Convert.pra", "fifo"}, {"Convert.pra", "zero"},
+               {"Def.ini", "folder"},     {"Def.ini", "fifo"},     {"Def.ini", "zero"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.file) + " as " + c.kind);
+    test::TempDir folder;
+    std::filesystem::copy_file(std::filesystem::path(VS_DIST_DIR) / "Model.pra", folder.path() / "Model.pra");
+    const auto path = folder.path() / c.file;
+    if (std::string(c.kind) == "folder") std::filesystem::create_directory(path);
+    if (std::string(c.kind) == "fifo") {
+      ASSERT_EQ(::mkfifo(path.c_str(), 0600), 0);
+    }
+    if (std::string(c.kind) == "zero") std::filesystem::create_symlink("/dev/zero", path);
+    test::ScriptedPrompt told;
+    AppState fresh;
+    ASSERT_TRUE(StartUp(fresh, folder.path().string(), "0.1", told));
+    ASSERT_EQ(told.shown.size(), 1u);
+    EXPECT_NE(told.shown[0].text.find(c.file), std::string::npos) << told.shown[0].text;
+    EXPECT_EQ(told.shown[0].icon, PromptIcon::Exclamation);
+    EXPECT_TRUE(fresh.Phrases.empty());
+    EXPECT_EQ(fresh.Units.Temperature, 0);
+    EXPECT_FALSE(fresh.Product.Catalogue.empty());
+  }
 }
 
 TEST_F(StartUpFolder, GarbledCatalogueEndsLikeAMissingOne) {
