@@ -23,6 +23,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/atomic_file.h"
 #include "core/catalogue.h"
 #include "core/numbers.h"
 
@@ -277,16 +278,10 @@ int main(int argc, char** argv) {
     vs::CatalogueError error;
     if (!vs::ParseCatalogue(bytes, error, outPath.filename().string())) throw std::runtime_error(error.message);
 
-    // Written beside the target, then renamed over it, so a failed run keeps the old file.
+    // Through the program's one writer, so a failed run keeps the old file.
     std::filesystem::create_directories(outPath.parent_path());
-    std::filesystem::path tmp = outPath;
-    tmp += ".tmp";
-    {
-      std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-      out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-      if (!out.flush()) throw std::runtime_error(tmp.string() + " cannot be written");
-    }
-    std::filesystem::rename(tmp, outPath);
+    const vs::WriteResult written = vs::WriteFileAtomically(outPath.string(), bytes);
+    if (!written.ok) throw std::runtime_error(written.message);
   } catch (const std::exception& e) {
     std::fprintf(stderr, "make_catalogue: %s\n", e.what());
     return 1;
