@@ -1,20 +1,15 @@
 // The "calc" command of ventsizer-cli (see calc_command.h).
 #include "cli/calc_command.h"
 
-#include <algorithm>
+#include <array>
 
 #include "cli/calc_output.h"
 #include "cli/cli_error.h"
 #include "cli/command_common.h"
-#include "cli/input_ranges.h"
 #include "cli/option_values.h"
 #include "core/numbers.h"
-#include "core/power_supply.h"
-#include "economics/calculation_defaults.h"
-#include "economics/calculation_texts.h"
-#include "economics/payback.h"
-#include "selection/model_performance.h"
 #include "selection/selection_defaults.h"
+#include "ui/calculation_fields.h"
 
 namespace vs::cli {
 
@@ -22,28 +17,94 @@ namespace {
 
 constexpr char kSep = '.';
 
-ValueRange CalcPressureRange(const UnitSettings& u) {
-  ValueRange r = StaticPressureRange(u);
-  r.whole = false;  // the spin gives tenths (thousandths in InH2O)
-  return r;
+// The option of each field Text1(i), in the screen's tab order.
+constexpr std::array<const char*, CalcField::Count> kFieldOptions = {
+    "air-volume",          "static-pressure",     "heating-indoor-temp",  "cooling-indoor-temp",
+    "heating-indoor-rh",   "cooling-indoor-rh",   "heating-hours",        "cooling-hours",
+    "heating-days",        "cooling-days",        "heating-months",       "cooling-months",
+    "heating-energy-cost", "cooling-energy-cost", "heating-cop",          "cooling-cop",
+    "heating-outdoor-temp", "cooling-outdoor-temp", "heating-outdoor-rh", "cooling-outdoor-rh",
+    "unit-count",
+};
+
+// A field's range as an option check. Only whole values can be given where
+// the keys give digits and the spin, if any, no finer steps.
+ValueRange OptionRange(const FieldDef& field, const Bounds& bounds, const UnitSettings& units) {
+  const bool whole = field.keys == KeyClass::Digits && SpinScale(field, units) <= 1;
+  return {bounds.low, bounds.high, UnitTextFor(field.quantity, units), whole};
 }
 
-void ReadSeasonOptions(const ParsedArgs& args, const std::string& prefix, const UnitSettings& u, SeasonFields& s) {
-  if (auto v = NumberOption(args, prefix + "indoor-temp", TemperatureRange(u))) s.In_Temp = *v;
-  if (auto v = NumberOption(args, prefix + "indoor-rh", HumidityRange())) s.In_RH = *v;
-  if (auto v = NumberOption(args, prefix + "outdoor-temp", TemperatureRange(u))) s.Out_Temp = *v;
-  if (auto v = NumberOption(args, prefix + "outdoor-rh", HumidityRange())) s.Out_RH = *v;
-  if (auto v = NumberOption(args, prefix + "hours", HoursPerDayRange())) s.Hour_Day = *v;
-  if (auto v = NumberOption(args, prefix + "days", DaysPerMonthRange())) s.Day_Month = *v;
-  if (auto v = NumberOption(args, prefix + "months", MonthsPerYearRange())) s.Month_Year = *v;
-  if (auto v = NumberOption(args, prefix + "energy-cost", EnergyCostRange())) s.Energy_Cost = *v;
-  if (auto v = NumberOption(args, prefix + "cop", CopRange())) s.Cop = *v;
+ValueRange FieldOptionRange(int i, const UnitSettings& units, std::size_t catalogueRows) {
+  ValueRange r = OptionRange(CalculationField(i), CalculationFieldBounds(i, units, catalogueRows), units);
+  if (i == CalcField::UnitCount) r.unit = "units";
+  return r;
 }
 
 std::string Quoted(const std::vector<std::string>& items) {
   std::string out;
   for (const auto& s : items) out += (out.empty() ? "\"" : ", \"") + s + "\"";
   return out;
+}
+
+void ChooseModel(const ParsedArgs& args, const CliData& data, CalculationScreen& screen) {
+  const auto m = args.Value("model");
+  if (!m) return;
+  const std::string want(Trim(*m));
+  if (!screen.ChooseModelNamed(want)) {
+    const int p = screen.PowerSupplies().index;
+    throw UsageError("--model: \"" + want + "\" is not offered for " + SupplyLabel(data.product.Supplies, p) +
+                     "; choose one of " + Quoted(screen.Models().items));
+  }
+}
+
+void ChooseFanSpeed(const ParsedArgs& args, CalculationScreen& screen) {
+  const auto s = args.Value("fan-speed");
+  if (!s) return;
+  const std::string want(Trim(*s));
+  const std::string& model = screen.Models().text;
+  if (screen.FanSpeeds().items.empty())
+    throw UsageError("--fan-speed: the model " + model + " has no fan speeds (give --air-volume instead)");
+  if (!screen.ChooseFanSpeedNamed(want))
+    throw UsageError("--fan-speed: \"" + want + "\" is not a fan speed of " + model + "; choose one of " +
+                     Quoted(screen.FanSpeeds().items));
+}
+
+// Types the option's value into field i and leaves the field; true when that
+// recalculated.
+bool EnterField(const ParsedArgs& args, const CliData& data, CalcScreenRun& run, int i) {
+  const std::string option = kFieldOptions[static_cast<std::size_t>(i)];
+  const auto text = args.Value(option);
+  if (!text) return false;
+  CalculationScreen& screen = run.Screen();
+  const double v =
+      CheckedNumber("--" + option, *text, FieldOptionRange(i, run.Units(), data.product.Catalogue.size()));
+  if (!screen.Type(i, PlainText(v, kSep))) {
+    const std::string& model = screen.Models().text;
+    if (i == CalcField::AirVolume)
+      throw UsageError("--air-volume: the model " + model +
+                       " has fan-speed curves, so its air volume follows from the fan speed and static pressure");
+    throw UsageError("--" + option + ": the model " + model +
+                     " has no fan-speed curves, so its air volume is given (--air-volume) and the " +
+                     std::string(CalculationField(i).role) + " is not used");
+  }
+  const bool changed = screen.Modified();
+  screen.Leave(i);
+  return changed;
+}
+
+// Types the bonus with its box checked; true when given (that recalculated).
+bool EnterBonus(const ParsedArgs& args, CalculationScreen& screen) {
+  const FieldDef& field = PayBackView::BonusField();
+  const UnitSettings first;
+  const auto b = NumberOption(args, "bonus", OptionRange(field, *Range(field, first), first));
+  if (!b) return false;
+  // Box checked, amount typed, Enter: a bonus above the price is cut to it
+  // before the text is left and taken as the bonus.
+  screen.SetBonusChecked(true);
+  screen.TypeBonus(PlainText(*b, kSep));
+  screen.BonusEnter();
+  screen.LeaveBonus();
+  return true;
 }
 
 }  // namespace
@@ -62,92 +123,49 @@ const std::vector<OptionDef>& CalcOptionDefs() {
   return defs;
 }
 
-std::vector<std::string> CalcModels(const CliData& data, const std::string& voltage, const std::string& frequency) {
-  std::vector<std::string> out;
-  std::string last;
-  for (const auto& r : data.product.Catalogue) {
-    if (r.ModelName == last) continue;
-    if (!RowMatchesSupply(r, frequency, voltage)) continue;
-    out.push_back(r.ModelName);
-    last = r.ModelName;
-  }
-  return out;
-}
+CalcScreenRun::CalcScreenRun(const CliData& data, const UnitSettings& units)
+    : units_(units),
+      selection_([&units] {
+        SelectionState s;
+        s.TotalSupplyAir = NewSelectionDefaults(units).Total_supply_air;
+        return s;
+      }()),
+      screen_(CalculationSession{.catalogue = data.product.Catalogue,
+                                 .supplies = data.product.Supplies,
+                                 .prices = data.product.Prices,
+                                 .units = units_,
+                                 .previousPressure = previousPressure_,
+                                 .previousAirflow = previousAirflow_,
+                                 .selection = selection_,
+                                 .calculation = calculation_,
+                                 .settingsModified = settingsModified_,
+                                 .decimalSeparator = kSep,
+                                 .currency = CliCurrencyFormat(),
+                                 .loadDefaults = {},
+                                 .redraw = {}}) {}
 
-std::vector<std::string> CalcFanSpeeds(const CliData& data, const std::string& voltage,
-                                       const std::string& frequency, const std::string& model) {
-  std::vector<std::string> out;
-  for (const auto& r : data.product.Catalogue)
-    if (RowMatchesSupply(r, frequency, voltage) && r.ModelName == Trim(model) && !r.FanSpeedCode.empty())
-      out.push_back(r.FanSpeedName);
-  return out;
-}
+void DriveCalcScreen(const ParsedArgs& args, const CliData& data, CalcScreenRun& run) {
+  CalculationScreen& screen = run.Screen();
+  const int position =
+      PowerSupplyPosition(data.product.Supplies, args.Value("power-supply").value_or(""), "--power-supply");
+  screen.Open();
+  // The choices are made as the screen's load makes them, without computing,
+  // so a model without fan-speed curves keeps the selection's air volume
+  // rather than that of the model listed first.
+  screen.SetEventsEnabled(false);
+  if (screen.PowerSupplies().index != position) screen.ChoosePowerSupply(position);
+  if (screen.Models().items.empty()) throw UsageError("the catalogue offers no model for this power supply");
+  ChooseModel(args, data, screen);
+  ChooseFanSpeed(args, screen);
+  screen.SetEventsEnabled(true);
 
-CalcRequest DefaultCalcRequest(const CliData& data, const UnitSettings& units, int position) {
-  CalcRequest r;
-  r.units = units;
-  r.powerSupply = position;
-  const std::string v = PowerSupplyVoltage(data.product.Supplies, position);
-  const std::string f = PowerSupplyFrequency(data.product.Supplies, position);
-  auto models = CalcModels(data, v, f);
-  if (!models.empty()) r.model = models.front();
-  auto speeds = CalcFanSpeeds(data, v, f, r.model);
-  if (!speeds.empty()) r.fanSpeed = speeds.front();
-  const CalculationDefaults d = NewCalculationDefaults(units);
-  r.inputs.StaticPressure = d.StaticPressure;
-  r.inputs.Heating = d.Heating;
-  r.inputs.Cooling = d.Cooling;
-  r.unitCount = NewCalculationUnitCount(0);  // no selection ran
-  // The selection screen's default total supply air stands in for the air
-  // volume of a model without fan-speed curves.
-  r.inputs.TotalSupplyAir = NewSelectionDefaults(units).Total_supply_air;
-  r.inputs.DecimalSeparator = kSep;
-  return r;
-}
-
-CalcRequest ParseCalcOptions(const ParsedArgs& args, const CliData& data) {
-  UnitSettings units;
-  if (auto u = args.Value("units")) units = ParseUnits(*u);
-  int position = PowerSupplyPosition(data.product.Supplies, args.Value("power-supply").value_or(""), "--power-supply");
-  CalcRequest r = DefaultCalcRequest(data, units, position);
-  const std::string v = PowerSupplyVoltage(data.product.Supplies, position);
-  const std::string f = PowerSupplyFrequency(data.product.Supplies, position);
-
-  if (auto m = args.Value("model")) {
-    auto models = CalcModels(data, v, f);
-    std::string want(Trim(*m));
-    if (std::find(models.begin(), models.end(), want) == models.end())
-      throw UsageError("--model: \"" + want + "\" is not offered for " +
-                       data.product.Supplies[std::size_t(position)].Label + "; choose one of " + Quoted(models));
-    r.model = want;
-    auto speeds = CalcFanSpeeds(data, v, f, r.model);
-    r.fanSpeed = speeds.empty() ? "" : speeds.front();
-  }
-  if (r.model.empty()) throw UsageError("the catalogue offers no model for this power supply");
-  auto speeds = CalcFanSpeeds(data, v, f, r.model);
-  if (auto s = args.Value("fan-speed")) {
-    std::string want(Trim(*s));
-    if (speeds.empty())
-      throw UsageError("--fan-speed: the model " + r.model + " has no fan speeds (give --air-volume instead)");
-    if (std::find(speeds.begin(), speeds.end(), want) == speeds.end())
-      throw UsageError("--fan-speed: \"" + want + "\" is not a fan speed of " + r.model + "; choose one of " +
-                       Quoted(speeds));
-    r.fanSpeed = want;
-  }
-  if (auto a = args.Value("air-volume")) {
-    if (!speeds.empty())
-      throw UsageError("--air-volume: the model " + r.model +
-                       " has fan-speed curves, so its air volume follows from the fan speed and static pressure");
-    r.inputs.AirVolumeText = PlainText(CheckedNumber("--air-volume", *a, TotalAirRange(units)), kSep);
-  }
-  const std::size_t rows = data.product.Catalogue.size();
-  ValueRange unitsRange{1, static_cast<double>(std::min<std::size_t>(rows, 32767)), "units", true};
-  if (auto n = NumberOption(args, "unit-count", unitsRange)) r.unitCount = static_cast<std::int16_t>(*n);
-  if (auto p = NumberOption(args, "static-pressure", CalcPressureRange(units))) r.inputs.StaticPressure = *p;
-  ReadSeasonOptions(args, "heating-", units, r.inputs.Heating);
-  ReadSeasonOptions(args, "cooling-", units, r.inputs.Cooling);
-  if (auto b = NumberOption(args, "bonus", BonusRange())) r.bonus = *b;
-  return r;
+  // Each changed field recomputes when it is left. A result without a
+  // divisor (the outdoor air ratio, the pay-back year) keeps the text of the
+  // computation before, so no computation is added between the steps.
+  bool computed = false;
+  for (int i = 0; i < CalcField::Count; ++i) computed |= EnterField(args, data, run, i);
+  if (!computed) screen.Recalculate();
+  EnterBonus(args, screen);
 }
 
 CurrencyFormat CliCurrencyFormat() {
@@ -162,37 +180,6 @@ CurrencyFormat CliCurrencyFormat() {
   return f;
 }
 
-CalcRun RunCalc(const CliData& data, const CalcRequest& rq) {
-  CalcRun run;
-  CalculationState& st = run.state;
-  st.CalcModel = rq.model;
-  st.CalcFanSpeed = rq.fanSpeed;
-  st.CalcUnits = rq.unitCount;
-  const std::string v = PowerSupplyVoltage(data.product.Supplies, rq.powerSupply);
-  const std::string f = PowerSupplyFrequency(data.product.Supplies, rq.powerSupply);
-  CalculationInputs inputs = rq.inputs;
-  Calculate(st, inputs, data.product.Catalogue, data.product.Prices, rq.units, PowerSupplyTexts{v, f});
-  run.airVolumeText = CalcAirVolumeText(rq.units, st, inputs, rq.fanSpeed.empty(), kSep);
-
-  // The pay-back window: the bonus never exceeds the Aerivo price.
-  if (rq.bonus) {
-    Money b = Money::FromDoubleSaturated(*rq.bonus);
-    if (st.PriceAerivo - b < Money()) {
-      b = st.PriceAerivo;
-      run.bonusText = PlainText(st.PriceAerivo.ToDouble(), kSep);
-    } else {
-      run.bonusText = PlainText(*rq.bonus, kSep);
-    }
-    st.Bonus = b;
-  } else {
-    run.bonusText = "0";
-  }
-  FindPayBackYear(st);
-  if (st.PayBackYear <= 30) run.axisTop = PayBackAxisTop(st);
-  run.cannotPayBack = st.PayBackYear > 30;
-  return run;
-}
-
 int RunCalcCommand(const std::vector<std::string>& argList, std::ostream& out, std::ostream& err) {
   ParsedArgs args = ParseArguments(argList, CalcOptionDefs());
   if (args.Flag("help")) {
@@ -201,12 +188,14 @@ int RunCalcCommand(const std::vector<std::string>& argList, std::ostream& out, s
   }
   if (!args.positional.empty()) throw UsageError("calc takes no argument \"" + args.positional.front() + "\"");
   CliData data = LoadData(args, err, true);
-  CalcRequest rq = ParseCalcOptions(args, data);
-  CalcRun run = RunCalc(data, rq);
+  UnitSettings units;
+  if (auto u = args.Value("units")) units = ParseUnits(*u);
+  CalcScreenRun run(data, units);
+  DriveCalcScreen(args, data, run);
   if (args.Flag("json"))
-    out << CalcJson(data, rq, run);
+    out << CalcJson(data, run);
   else
-    out << CalcReport(data, rq, run);
+    out << CalcReport(data, run);
   return kExitOk;
 }
 

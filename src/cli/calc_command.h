@@ -1,53 +1,55 @@
 // The "calc" command of ventsizer-cli: the economical calculation for a
-// model, fan speed and unit count over a heating and a cooling season, with
-// every figure of the economic engine and the texts of the calculation
-// screen and the pay-back window.
+// model, fan speed and unit count over a heating and a cooling season. It
+// drives the calculation screen's model as a user would (choose, type, leave)
+// and prints what the screen and its pay-back window show.
 #pragma once
 
-#include <optional>
+#include <cstdint>
 #include <ostream>
 #include <string>
 #include <vector>
 
-#include "cli/command_line.h"
 #include "cli/cli_data.h"
-#include "economics/calculation.h"
+#include "cli/command_line.h"
+#include "core/units.h"
+#include "economics/calculation_state.h"
 #include "economics/money_text.h"
+#include "selection/selection_state.h"
+#include "ui/calculation_screen.h"
 
 namespace vs::cli {
 
 const std::vector<OptionDef>& CalcOptionDefs();
 
-// The inputs of the calculation screen in display units; defaults those of
-// its New.
-struct CalcRequest {
-  UnitSettings units;
-  int powerSupply = 0;  // 0-based
-  std::string model;
-  std::string fanSpeed;  // empty for a model without fan-speed curves
-  std::int16_t unitCount = 0;  // DefaultCalcRequest: 1
-  CalculationInputs inputs;     // pressure, seasons, air volume text
-  std::optional<double> bonus;  // the bonus box is checked when given
+// The calculation screen over the loaded data, with the program state it
+// reads and writes: that of a start-up in which no selection ran (the
+// selection screen's default total supply air stands in for the air volume
+// of a model without fan-speed curves).
+class CalcScreenRun {
+ public:
+  CalcScreenRun(const CliData& data, const UnitSettings& units);
+  CalcScreenRun(const CalcScreenRun&) = delete;
+  CalcScreenRun& operator=(const CalcScreenRun&) = delete;
+
+  CalculationScreen& Screen() { return screen_; }
+  const CalculationScreen& Screen() const { return screen_; }
+  const UnitSettings& Units() const { return units_; }
+
+ private:
+  UnitSettings units_;
+  std::int16_t previousPressure_ = 0;
+  std::int16_t previousAirflow_ = 0;
+  SelectionState selection_;
+  CalculationState calculation_;
+  bool settingsModified_ = false;
+  CalculationScreen screen_;
 };
 
-// The calculation screen's New in `units`, for the power supply at `position`
-// (first model and its first fan speed).
-CalcRequest DefaultCalcRequest(const CliData& data, const UnitSettings& units, int position);
-CalcRequest ParseCalcOptions(const ParsedArgs& args, const CliData& data);
-
-// The models and fan speeds the calculation screen lists for a power supply.
-std::vector<std::string> CalcModels(const CliData& data, const std::string& voltage, const std::string& frequency);
-std::vector<std::string> CalcFanSpeeds(const CliData& data, const std::string& voltage,
-                                       const std::string& frequency, const std::string& model);
-
-struct CalcRun {
-  CalculationState state;
-  std::optional<double> axisTop;  // thousands; nullopt: not drawn
-  bool cannotPayBack = false;     // "Can Not PayBack" shown
-  std::string airVolumeText;      // "Supply Air" as the screen shows it
-  std::string bonusText;          // the bonus field after the graph was drawn
-};
-CalcRun RunCalc(const CliData& data, const CalcRequest& request);
+// Opens the screen and gives it every option: the power supply, model and
+// fan speed chosen by name, each field typed and left in tab order, the bonus
+// typed with its box checked. A value outside a field's range, or one the
+// screen does not offer, is a usage error naming the option.
+void DriveCalcScreen(const ParsedArgs& args, const CliData& data, CalcScreenRun& run);
 
 // The fixed currency format of ventsizer-cli ("$1,234.00": "." decimals,
 // "," grouping, two decimals), whose symbol MoneyText removes.

@@ -7,14 +7,16 @@
 #include "cli/json_text.h"
 #include "cli/text_table.h"
 #include "core/numbers.h"
-#include "economics/calculation_texts.h"
-#include "economics/payback_texts.h"
+#include "economics/calculation.h"
+#include "ui/calculation_captions.h"
+#include "ui/calculation_results.h"
 
 namespace vs::cli {
 
 namespace {
 
-constexpr char kSep = '.';
+constexpr std::string_view kScreenPrefix = "screen.";
+constexpr std::string_view kPayBackPrefix = "payBack.";
 
 Json SeasonInputJson(const SeasonInput& s) {
   Json j = Json::object();
@@ -49,44 +51,23 @@ Json SeasonResultJson(const SeasonResult& r) {
 // Money as a number of currency units (a double, as the economic engine's figures).
 Json MoneyJson(Money m) { return m.ToDouble(); }
 
-Json SeasonTextsJson(const CalcSeasonTexts& t) {
-  Json j = Json::object();
-  j["outdoorEnthalpy"] = t.outdoorEnthalpy;
-  j["indoorEnthalpy"] = t.indoorEnthalpy;
-  j["supplyTemp"] = t.supplyTemp;
-  j["supplyRelativeHumidity"] = t.supplyRelativeHumidity;
-  j["supplyEnthalpy"] = t.supplyEnthalpy;
-  j["tempEfficiency"] = t.tempEfficiency;
-  j["enthalpyEfficiency"] = t.enthalpyEfficiency;
-  j["loadAerivo"] = t.loadAerivo;
-  j["loadSensible"] = t.loadSensible;
-  j["loadConventional"] = t.loadConventional;
-  j["heatRecovered"] = t.heatRecovered;
-  j["outdoorAirRatio"] = t.outdoorAirRatio;
-  return j;
-}
-
-Json TripleJson(const std::array<std::string, 3>& v, const char* a, const char* b, const char* c) {
-  return Json{{a, v[0]}, {b, v[1]}, {c, v[2]}};
-}
-
 Json LineJson(const std::vector<Money>& v) {
   Json j = Json::array();
   for (Money m : v) j.push_back(MoneyJson(m));
   return j;
 }
 
-}  // namespace
+// Sets the member at the dotted `path` below `root` ("heating.supplyTemp").
+void SetAt(Json& root, std::string_view path, const std::string& value) {
+  Json* node = &root;
+  for (std::size_t dot = path.find('.'); dot != std::string_view::npos; dot = path.find('.')) {
+    node = &(*node)[std::string(path.substr(0, dot))];
+    path.remove_prefix(dot + 1);
+  }
+  (*node)[std::string(path)] = value;
+}
 
-std::string CalcJson(const CliData& data, const CalcRequest& rq, const CalcRun& run) {
-  const CalculationState& st = run.state;
-  Json j = Json::object();
-  j["command"] = "calc";
-  j["decimalSeparator"] = ".";
-  j["units"] = UnitsJson(rq.units);
-  j["powerSupply"] = SupplyLabel(data.product.Supplies, rq.powerSupply);
-  j["currencySymbol"] = data.product.Prices.empty() ? "" : data.product.Prices[0].CurrencySymbol;
-
+Json StateJson(const CalculationState& st) {
   Json state = Json::object();
   state["Inp_Heating"] = SeasonInputJson(st.Inp_Heating);
   state["Inp_Cooling"] = SeasonInputJson(st.Inp_Cooling);
@@ -106,84 +87,117 @@ std::string CalcJson(const CliData& data, const CalcRequest& rq, const CalcRun& 
   state["AnnualCostSensible"] = MoneyJson(st.AnnualCostSensible);
   state["AnnualCostConventional"] = MoneyJson(st.AnnualCostConventional);
   state["PayBackYear"] = st.PayBackYear;
-  j["state"] = state;
+  return state;
+}
 
+Json PayBackJson(const CliData& data, const CalculationScreen& screen) {
+  const PayBackView& pb = screen.PayBack();
+  Json j = Json::object();
+  for (const ResultRow& row : PayBackResultRows()) {
+    if (!row.name.starts_with(kPayBackPrefix)) continue;  // the year is printed with the state
+    SetAt(j, row.name.substr(kPayBackPrefix.size()), CalculationResultText(screen, row.name));
+    if (row.name == "payBack.bonus") j["bonusChecked"] = pb.BonusChecked();
+  }
+  // No graph is drawn for units that cannot pay back; one drawn earlier
+  // stays under the message in the window but is not this calculation's.
+  const bool drawn = pb.Graph().drawn && !pb.CannotPayBackShown();
+  j["axisTop"] = drawn ? Json(pb.Graph().top) : Json(nullptr);
+  const PayBackLine none;
+  const PayBackLine& lines = drawn ? pb.Graph().lines : none;
+  j["graph"] = Json{{"aerivo", LineJson(lines.aerivo)},
+                    {"sensible", LineJson(lines.sensible)},
+                    {"conventional", LineJson(lines.conventional)},
+                    {"showSensible", PayBackView::ShowsSensibleLine(data.product.Prices)}};
+  return j;
+}
+
+// The English design text of a window's control.
+std::string Design(std::span<const Caption> captions, std::string_view control) {
+  for (const Caption& c : captions)
+    if (c.control == control) return std::string(c.text);
+  return "";
+}
+
+const ResultRow& Row(std::string_view name) { return *FindCalculationRow(name); }
+
+}  // namespace
+
+std::string CalcJson(const CliData& data, const CalcScreenRun& run) {
+  const CalculationScreen& screen = run.Screen();
+  const CalculationState& st = screen.State();
+  Json j = Json::object();
+  j["command"] = "calc";
+  j["decimalSeparator"] = ".";
+  j["units"] = UnitsJson(run.Units());
+  j["powerSupply"] = SupplyLabel(data.product.Supplies, screen.PowerSupplies().index);
+  j["currencySymbol"] = screen.PayBack().CurrencySymbol();
+  j["state"] = StateJson(st);
   j["savings"] = Json{{"heating", MoneyJson(SeasonMoneySaved(st.Inp_Heating, st.HeatingResult))},
                       {"cooling", MoneyJson(SeasonMoneySaved(st.Inp_Cooling, st.CoolingResult))},
                       {"total", MoneyJson(TotalMoneySaved(st))}};
-
-  j["screen"] = Json{{"airVolume", run.airVolumeText},
-                     {"heating", SeasonTextsJson(CalcScreenTexts(rq.units, st, Season::Heating, kSep))},
-                     {"cooling", SeasonTextsJson(CalcScreenTexts(rq.units, st, Season::Cooling, kSep))}};
-
-  const PayBackTexts pb = MakePayBackTexts(st, CliCurrencyFormat(), kSep);
-  Json payBack = Json::object();
-  payBack["recoveredLoad"] = TripleJson(pb.recoveredLoad, "heating", "cooling", "total");
-  payBack["operatingHours"] = TripleJson(pb.operatingHours, "heating", "cooling", "total");
-  payBack["moneySaved"] = TripleJson(pb.moneySaved, "heating", "cooling", "total");
-  payBack["price"] = TripleJson(pb.prices, "aerivo", "sensible", "conventional");
-  payBack["annualCost"] = TripleJson(pb.annualCosts, "aerivo", "sensible", "conventional");
-  payBack["bonus"] = run.bonusText;
-  payBack["bonusChecked"] = rq.bonus.has_value();
-  payBack["message"] = pb.message;
-  payBack["axisTop"] = run.axisTop ? Json(*run.axisTop) : Json(nullptr);
-  const PayBackLine lines = PayBackLines(st, rq.bonus.has_value());
-  payBack["graph"] = Json{{"aerivo", LineJson(lines.aerivo)},
-                          {"sensible", LineJson(lines.sensible)},
-                          {"conventional", LineJson(lines.conventional)},
-                          {"showSensible", !data.product.Prices.empty() && data.product.Prices[0].ShowSensible == 1}};
-  j["payBack"] = payBack;
+  Json texts = Json::object();
+  for (const ResultRow& row : CalculationResultRows())
+    SetAt(texts, row.name.substr(kScreenPrefix.size()), CalculationResultText(screen, row.name));
+  j["screen"] = texts;
+  j["payBack"] = PayBackJson(data, screen);
   return JsonText(j);
 }
 
-std::string CalcReport(const CliData& data, const CalcRequest& rq, const CalcRun& run) {
-  const CalculationState& st = run.state;
-  const UnitSettings& u = rq.units;
-  const std::string t = TemperatureUnitText(u), e = EnthalpyUnitText(u);
-  std::string out;
-  out += "Power Supply: " + SupplyLabel(data.product.Supplies, rq.powerSupply) + "   Model: " + st.CalcModel +
-         "   Air volume: " + (st.CalcFanSpeed.empty() ? "-" : st.CalcFanSpeed) +
-         "   Units: " + std::to_string(st.CalcUnits) + "\n";
-  out += "Supply Air: " + run.airVolumeText + " " + AirflowUnitText(u) + "   Supply Static Pressure: " +
-         PlainText(rq.inputs.StaticPressure, kSep) + " " + PressureUnitText(u) + "\n\n";
+std::string CalcReport(const CliData& data, const CalcScreenRun& run) {
+  const CalculationScreen& screen = run.Screen();
+  const CalculationState& st = screen.State();
+  const UnitSettings& u = run.Units();
+  const auto form8 = CalculationCaptions();
+  const auto form9 = PayBackCaptions();
+  auto text = [&screen](std::string_view name) { return CalculationResultText(screen, name); };
 
-  const CalcSeasonTexts h = CalcScreenTexts(u, st, Season::Heating, kSep);
-  const CalcSeasonTexts c = CalcScreenTexts(u, st, Season::Cooling, kSep);
-  TextTable tbl({"", "Heating (Winter)", "Cooling (Summer)"});
-  tbl.Row({"Outdoor enthalpy (" + e + ")", h.outdoorEnthalpy, c.outdoorEnthalpy});
-  tbl.Row({"Indoor enthalpy (" + e + ")", h.indoorEnthalpy, c.indoorEnthalpy});
-  tbl.Row({"Supply air dry bulb temperature (" + t + ")", h.supplyTemp, c.supplyTemp});
-  tbl.Row({"Supply air relative humidity (%)", h.supplyRelativeHumidity, c.supplyRelativeHumidity});
-  tbl.Row({"Supply air enthalpy (" + e + ")", h.supplyEnthalpy, c.supplyEnthalpy});
-  tbl.Row({"Temp.Efficiency (%)", h.tempEfficiency, c.tempEfficiency});
-  tbl.Row({"Enthalpy Efficiency (%)", h.enthalpyEfficiency, c.enthalpyEfficiency});
-  tbl.Row({"Outdoor(Supply) air load, Aerivo (kW)", h.loadAerivo, c.loadAerivo});
-  tbl.Row({"Sensible heat exchanger (kW)", h.loadSensible, c.loadSensible});
-  tbl.Row({"Conventional ventilator (kW)", h.loadConventional, c.loadConventional});
-  tbl.Row({"Aerivo Total heat recovered (kW)", h.heatRecovered, c.heatRecovered});
-  tbl.Row({"Outdoor air ratio (%)", h.outdoorAirRatio, c.outdoorAirRatio});
+  std::string out;
+  out += Design(form8, "lblPowerSupply") + ": " + SupplyLabel(data.product.Supplies, screen.PowerSupplies().index) +
+         "   Model: " + st.CalcModel + "   " + Design(form8, "lblAirVolume") + ": " +
+         (st.CalcFanSpeed.empty() ? "-" : st.CalcFanSpeed) + "   " + Design(form8, "lblUnits") + ": " +
+         std::to_string(st.CalcUnits) + "\n";
+  out += Design(form8, "lblSupplyAirVolume") + ": " + text("screen.airVolume") + " " + AirflowUnitText(u) + "   " +
+         Design(form8, "lblSupplyStaticPressure") + ": " + screen.Text(CalcField::StaticPressure) + " " +
+         PressureUnitText(u) + "\n\n";
+
+  // Each heating row beside its cooling row.
+  TextTable tbl({"", Design(form8, "lblHeating"), Design(form8, "lblCooling")});
+  const std::string heating = "screen.heating.";
+  for (const ResultRow& row : CalculationResultRows()) {
+    if (!row.name.starts_with(heating)) continue;
+    const std::string cooling = "screen.cooling." + std::string(row.name.substr(heating.size()));
+    tbl.Row({CaptionWithUnit(row, u), text(row.name), text(cooling)});
+  }
   out += tbl.Render() + "\n";
 
-  const PayBackTexts pb = MakePayBackTexts(st, CliCurrencyFormat(), kSep);
-  const std::string sym = data.product.Prices.empty() ? "" : data.product.Prices[0].CurrencySymbol;
-  out += "Pay Back\n";
-  TextTable save({"Energy saving by Aerivo (Annual)", "Heating (Winter)", "Cooling (Summer)", "Total"});
-  save.Row({"Money saved (" + sym + ")", pb.moneySaved[0], pb.moneySaved[1], pb.moneySaved[2]});
-  save.Row({"Recovered load (kW)", pb.recoveredLoad[0], pb.recoveredLoad[1], pb.recoveredLoad[2]});
-  save.Row({"Operating hours (h)", pb.operatingHours[0], pb.operatingHours[1], pb.operatingHours[2]});
+  const PayBackView& pb = screen.PayBack();
+  const std::string sym = pb.CurrencySymbol();
+  auto triple = [&](std::string_view group, std::initializer_list<const char*> slots) {
+    std::vector<std::string> cells = {CaptionWithUnit(Row(std::string(group) + "." + *slots.begin()), u, sym)};
+    for (const char* slot : slots) cells.push_back(text(std::string(group) + "." + slot));
+    return cells;
+  };
+  out += Design(form9, "Label1(9)") + "\n";
+  TextTable save({Design(form9, "Label2(21)"), Design(form9, "Label1(20)"), Design(form9, "Label1(21)"), "Total"});
+  save.Row(triple("payBack.moneySaved", {"heating", "cooling", "total"}));
+  save.Row(triple("payBack.recoveredLoad", {"heating", "cooling", "total"}));
+  save.Row(triple("payBack.operatingHours", {"heating", "cooling", "total"}));
   out += save.Render() + "\n";
-  TextTable cost({"", "Price (" + sym + ")", "Annual electric. Cost (" + sym + ")"});
-  cost.Row({"Aerivo", pb.prices[0], pb.annualCosts[0]});
-  cost.Row({"Sensible heat exchanger", pb.prices[1], pb.annualCosts[1]});
-  cost.Row({"Conventional Vent.", pb.prices[2], pb.annualCosts[2]});
+  TextTable cost({"", CaptionWithUnit(Row("payBack.price.aerivo"), u, sym),
+                  CaptionWithUnit(Row("payBack.annualCost.aerivo"), u, sym)});
+  const char* kinds[] = {"aerivo", "sensible", "conventional"};
+  const char* kindCaptions[] = {"Label2(7)", "Label2(8)", "Label2(9)"};
+  for (std::size_t k = 0; k < 3; ++k)
+    cost.Row({Design(form9, kindCaptions[k]), text(std::string("payBack.price.") + kinds[k]),
+              text(std::string("payBack.annualCost.") + kinds[k])});
   out += cost.Render();
-  if (rq.bonus) out += "Bonus: " + run.bonusText + " " + sym + "\n";
-  if (run.cannotPayBack)
-    out += "Pay-back year: " + pb.message + "\n";
+  if (pb.BonusChecked()) out += Design(form9, "Label2(27)") + ": " + text("payBack.bonus") + " " + sym + "\n";
+  if (pb.CannotPayBackShown())
+    out += "Pay-back year: " + text("payBack.message") + "\n";
   else if (st.PayBackYear == 0)
     out += "Pay-back year: not searched (an annual cost is 0)\n";
   else
-    out += "Pay-back year: " + std::to_string(st.PayBackYear) + "\n";
+    out += "Pay-back year: " + text("state.PayBackYear") + "\n";
   return out;
 }
 

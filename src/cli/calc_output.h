@@ -1,6 +1,6 @@
-// What the calc command prints: the texts of the calculation screen's result
-// table and of the pay-back window (economics/calculation_texts.h,
-// economics/payback_texts.h), as a readable report or as JSON with every figure.
+// What the calc command prints: the calculation screen's field texts and
+// result rows and its pay-back window (ui/calculation_results.h), as a
+// readable report or as JSON with every figure of the calculation.
 #pragma once
 
 #include <string>
@@ -9,7 +9,7 @@
 
 namespace vs::cli {
 
-std::string CalcJson(const CliData& data, const CalcRequest& request, const CalcRun& run);
-std::string CalcReport(const CliData& data, const CalcRequest& request, const CalcRun& run);
+std::string CalcJson(const CliData& data, const CalcScreenRun& run);
+std::string CalcReport(const CliData& data, const CalcScreenRun& run);
 
 }  // namespace vs::cli

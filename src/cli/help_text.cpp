@@ -1,9 +1,14 @@
 // The --help texts of ventsizer-cli: every option and every JSON name.
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/command_common.h"
 #include "cli/schedule_command.h"
+#include "core/numbers.h"
 #include "selection/selection_state.h"
+#include "ui/calculation_fields.h"
+#include "ui/payback_view.h"
 
 namespace vs::cli {
 
@@ -144,6 +149,126 @@ JSON output (--json), one object:
   return s;
 }
 
+namespace {
+
+// The calc options' ranges and defaults, written from the calculation
+// screen's field table so that each is stated once.
+
+// "°C -40-50, °F -40-122" for a quantity with display units, "0-100 %" or
+// "0-24 h" for one without.
+std::vector<std::string> CalcRangeWords(int field) {
+  const FieldDef& f = CalculationField(field);
+  auto span = [](const Bounds& b) { return PlainText(b.low) + "-" + PlainText(b.high); };
+  int last = 0;
+  if (f.quantity == Quantity::Temperature) last = kMaxTemperatureUnit;
+  if (f.quantity == Quantity::Pressure) last = kMaxPressureUnit;
+  if (f.quantity == Quantity::Airflow) last = kMaxAirflowUnit;
+  if (last == 0) {
+    std::string unit = UnitTextFor(f.quantity, UnitSettings{});
+    return {span(*Range(f, UnitSettings{})) + (unit.empty() ? "" : " " + unit)};
+  }
+  std::vector<std::string> words;
+  for (int k = 0; k <= last; ++k) {
+    UnitSettings u;
+    const auto index = static_cast<std::int16_t>(k);
+    if (f.quantity == Quantity::Temperature) u.Temperature = index;
+    if (f.quantity == Quantity::Pressure) u.Pressure = index;
+    if (f.quantity == Quantity::Airflow) u.Airflow = index;
+    words.push_back(UnitTextFor(f.quantity, u) + " " + span(*Range(f, u)) + (k < last ? "," : ""));
+  }
+  return words;
+}
+
+// New's value of a field in the first units.
+std::string CalcDefault(int field) {
+  const CalculationFieldDef& d = CalculationFields()[static_cast<std::size_t>(field)];
+  return CalculationSpinText(field, UnitSettings{}, *d.newSpinValue, '.');
+}
+
+// One option: its name column, then the words wrapped at 78 columns.
+std::string CalcOptionLines(const std::string& option, const std::vector<std::string>& words) {
+  const std::size_t indent = 26;
+  std::string out = "  " + option;
+  out.resize(indent, ' ');
+  std::size_t column = indent;
+  bool first = true;
+  for (const std::string& w : words) {
+    if (!first && column + 1 + w.size() > 78) {
+      out += "\n" + std::string(indent, ' ');
+      column = indent;
+      first = true;
+    }
+    if (!first) {
+      out += " ";
+      ++column;
+    }
+    out += w;
+    column += w.size();
+    first = false;
+  }
+  return out + "\n";
+}
+
+std::vector<std::string> Words(std::string_view text) {
+  std::vector<std::string> out;
+  std::size_t start = 0;
+  while (start < text.size()) {
+    const std::size_t blank = text.find(' ', start);
+    out.emplace_back(text.substr(start, blank == std::string_view::npos ? std::string_view::npos : blank - start));
+    if (blank == std::string_view::npos) break;
+    start = blank + 1;
+  }
+  return out;
+}
+
+// A heating field and its cooling field on one line, as "[heating, cooling]" defaults.
+std::string CalcSeasonLine(const std::string& heating, const std::string& cooling, std::string_view suffix,
+                           int field) {
+  std::string line = "  " + heating;
+  line.resize(28, ' ');
+  line += cooling;
+  line.resize(55, ' ');
+  for (const std::string& w : CalcRangeWords(field)) line += w + " ";
+  if (!suffix.empty()) line += std::string(suffix) + " ";
+  return line + "[" + CalcDefault(field) + ", " + CalcDefault(field + 1) + "]\n";
+}
+
+std::string CalcOptionsHelp() {
+  std::vector<std::string> pressure = Words("supply static pressure:");
+  for (const std::string& w : CalcRangeWords(CalcField::StaticPressure)) pressure.push_back(w);
+  pressure.push_back("[" + CalcDefault(CalcField::StaticPressure) + " " + UnitTextFor(Quantity::Pressure, {}) + "]");
+  std::vector<std::string> air = Words("total supply air of a model without fan-speed curves:");
+  for (const std::string& w : CalcRangeWords(CalcField::AirVolume)) air.push_back(w);
+  air.push_back("[the selection screen's default, 400 m3/h]");
+
+  std::string s = R"HELP(  --power-supply LABEL    e.g. "230V 50Hz" [entry 1]
+  --model NAME            a model offered for the power supply [the first]
+  --fan-speed NAME        a fan speed of the model, e.g. "High" [its first]
+  --unit-count N          number of units, 1 to the number of catalogue rows [1]
+)HELP";
+  s += CalcOptionLines("--static-pressure P", pressure);
+  s += CalcOptionLines("--air-volume N", air);
+  s += CalcSeasonLine("--heating-indoor-temp T", "--cooling-indoor-temp T", "", CalcField::HeatingIndoorTemp);
+  s += CalcSeasonLine("--heating-indoor-rh RH", "--cooling-indoor-rh RH", "", CalcField::HeatingIndoorRh);
+  s += CalcSeasonLine("--heating-outdoor-temp T", "--cooling-outdoor-temp T", "", CalcField::HeatingOutdoorTemp);
+  s += CalcSeasonLine("--heating-outdoor-rh RH", "--cooling-outdoor-rh RH", "", CalcField::HeatingOutdoorRh);
+  s += CalcSeasonLine("--heating-hours N", "--cooling-hours N", "per day", CalcField::HeatingHours);
+  s += CalcSeasonLine("--heating-days N", "--cooling-days N", "per month", CalcField::HeatingDays);
+  s += CalcSeasonLine("--heating-months N", "--cooling-months N", "per year", CalcField::HeatingMonths);
+  s += CalcSeasonLine("--heating-energy-cost C", "--cooling-energy-cost C", "", CalcField::HeatingEnergyCost);
+  s += CalcSeasonLine("--heating-cop C", "--cooling-cop C", "", CalcField::HeatingCop);
+  const Bounds bonus = *Range(PayBackView::BonusField(), UnitSettings{});
+  s += "  --bonus N               bonus of the pay-back view, " + PlainText(bonus.low) + "-" + PlainText(bonus.high) +
+       R"HELP( whole; giving
+                          it checks the "Bonus" box (it lowers the Aerivo line
+                          of the graph, never below 0)
+  --json                  JSON instead of the readable report
+)HELP";
+  return s;
+}
+
+}  // namespace
+
 std::string CalcHelp() {
   return std::string(R"HELP(ventsizer-cli calc [options]
 
@@ -154,30 +279,7 @@ annual energy costs, the prices and the pay-back year. Inputs left out take
 the defaults of the calculation screen's New (in brackets, units 0,0,0,0).
 
 Options (values in the display units of --units):
-  --power-supply LABEL    e.g. "230V 50Hz" [entry 1]
-  --model NAME            a model offered for the power supply [the first]
-  --fan-speed NAME        a fan speed of the model, e.g. "High" [its first]
-  --unit-count N          number of units, 1 to the number of catalogue rows [1]
-  --static-pressure P     supply static pressure: Pa 0-400, mmH2O 0-40,
-                          InH2O 0-1.6 [100 Pa]
-  --air-volume N          total supply air of a model without fan-speed
-                          curves: m3/h 1-32767, l/s 1-9102, CFM 1-19278
-                          [the selection screen's default, 400 m3/h]
-  --heating-indoor-temp T   --cooling-indoor-temp T    °C -40-50, °F -40-122 [20, 26]
-  --heating-indoor-rh RH    --cooling-indoor-rh RH     0-100 % [50, 50]
-  --heating-outdoor-temp T  --cooling-outdoor-temp T   °C -40-50, °F -40-122 [-5, 35]
-  --heating-outdoor-rh RH   --cooling-outdoor-rh RH    0-100 % [80, 70]
-  --heating-hours N         --cooling-hours N          hours per day 0-24 [10, 10]
-  --heating-days N          --cooling-days N           days per month 0-31 [25, 25]
-  --heating-months N        --cooling-months N         months per year 0-12 [4, 4]
-  --heating-energy-cost C   --cooling-energy-cost C    per kWh 0.01-1000 [3, 3]
-  --heating-cop C           --cooling-cop C            1.5-5 [2, 2]
-  --bonus N               bonus of the pay-back view, 0-99999999 whole; giving
-                          it checks the "Bonus" box (it lowers the Aerivo line
-                          of the graph, never below 0)
-  --json                  JSON instead of the readable report
-
-)HELP") + kCommon + R"HELP(
+)HELP") + CalcOptionsHelp() + "\n" + kCommon + R"HELP(
 JSON output (--json), one object:
   command, decimalSeparator, units (as for select), powerSupply (label),
   currencySymbol (of the price list)

@@ -32,11 +32,4 @@ ValueRange HeaterPowerRange() { return {0, 32767, "W", true}; }
 
 ValueRange AfterHeaterTempRange(const UnitSettings& u) { return {-40, 122, TemperatureUnitText(u), false}; }
 
-ValueRange HoursPerDayRange() { return {0, 24, "h", true}; }
-ValueRange DaysPerMonthRange() { return {0, 31, "days", true}; }
-ValueRange MonthsPerYearRange() { return {0, 12, "months", true}; }
-ValueRange EnergyCostRange() { return {0.01, 1000, "per kWh", false}; }
-ValueRange CopRange() { return {1.5, 5, "", false}; }
-ValueRange BonusRange() { return {0, 99999999, "", true}; }
-
 }  // namespace vs::cli

@@ -1,5 +1,5 @@
-// The ranges the selection and calculation screens keep their fields in,
-// per display unit; ventsizer-cli refuses values outside them.
+// The ranges the selection screen keeps its fields in, per display unit;
+// ventsizer-cli refuses values outside them.
 #pragma once
 
 #include "cli/option_values.h"
@@ -7,7 +7,6 @@
 
 namespace vs::cli {
 
-// Selection screen.
 ValueRange AirflowPerPersonRange(const UnitSettings& u);  // m3/h 1-500, l/s 1-139, CFM 1-294
 ValueRange PersonsRange();                                // 1-32767
 ValueRange TotalAirRange(const UnitSettings& u);          // m3/h 1-32767, l/s 1-9102, CFM 1-19278
@@ -16,13 +15,5 @@ ValueRange HumidityRange();                               // 0-100 %
 ValueRange StaticPressureRange(const UnitSettings& u);    // Pa 0-400, mmH2O 0-40, InH2O 0-1.6
 ValueRange HeaterPowerRange();                            // 0-32767 W
 ValueRange AfterHeaterTempRange(const UnitSettings& u);   // up to 122 in either unit
-
-// Calculation screen.
-ValueRange HoursPerDayRange();      // 0-24
-ValueRange DaysPerMonthRange();     // 0-31
-ValueRange MonthsPerYearRange();    // 0-12
-ValueRange EnergyCostRange();       // 0.01-1000 per kWh
-ValueRange CopRange();              // 1.5-5
-ValueRange BonusRange();            // 0-99999999 (eight digits)
 
 }  // namespace vs::cli

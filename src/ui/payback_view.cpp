@@ -20,6 +20,10 @@ const FieldDef& PayBackView::BonusField() {
   return field;
 }
 
+bool PayBackView::ShowsSensibleLine(const PriceTable& prices) {
+  return !prices.empty() && prices[0].ShowSensible == 1;
+}
+
 bool PayBackView::SetBonusText(std::string text) {
   if (text == bonusText_) return false;
   bonusText_ = std::move(text);
@@ -53,7 +57,7 @@ bool PayBackView::Show(CalculationState& st, const PriceTable& prices, const Cur
     graph_.years = st.PayBackYear + 1;
     graph_.top = *top;
     graph_.lines = PayBackLines(st, bonus);
-    graph_.showSensible = !prices.empty() && prices[0].ShowSensible == 1;
+    graph_.showSensible = ShowsSensibleLine(prices);
   }
   texts_ = MakePayBackTexts(st, currency, sep);
   return bonusReplaced;

@@ -30,6 +30,8 @@ class PayBackView {
  public:
   // The bonus text box "Text1": digits only, at most 8.
   static const FieldDef& BonusField();
+  // Whether a graph drawn with this price list shows the green line.
+  static bool ShowsSensibleLine(const PriceTable& prices);
 
   // ShowPayBack on the last calculation: the texts, the pay-back search and
   // the axis decision, and the graph's points with the bonus while its box is

@@ -7,10 +7,13 @@
 
 #include "cli/cli_error.h"
 #include "cli/json_text.h"
+#include "cli/calc_command.h"
+#include "cli/calc_output.h"
 #include "cli_test_support.h"
 #include "core/numbers.h"
 #include "economics/calculation.h"
 #include "economics/payback.h"
+#include "ui/calculation_fixture.h"
 
 namespace vs::cli::test {
 namespace {
@@ -133,6 +136,17 @@ TEST(CalcCommand, OutOfRangeValuesAreRefusedNamingOptionAndRange) {
       {{"--model", "AV-500", "--air-volume", "300"}, "--air-volume: the model AV-500 has fan-speed curves"},
       {{"--unit-count", "0"}, "--unit-count: 0 is out of range; allowed 1 to "},
       {{"--bonus", "1.5"}, "--bonus: 1.5 must be a whole number from 0 to 99999999"},
+      {{"--units", "1,2,0,0", "--heating-outdoor-temp", "123"},
+       "--heating-outdoor-temp: 123 is out of range; allowed -40 to 122 °F"},
+      {{"--units", "0,0,1,0", "--model", "AV-FLEX", "--air-volume", "9103"},
+       "--air-volume: 9103 is out of range; allowed 1 to 9102 l/s"},
+      {{"--air-volume", "250.5", "--model", "AV-FLEX"}, "--air-volume: 250.5 must be a whole number from 1 to 32767"},
+      {{"--heating-days", "32"}, "--heating-days: 32 is out of range; allowed 0 to 31 days"},
+      {{"--model", "NOPE"}, "--model: \"NOPE\" is not offered for 220V 50Hz; choose one of \"AV-150\", "},
+      {{"--model", "AV-FLEX", "--fan-speed", "High"}, "--fan-speed: the model AV-FLEX has no fan speeds"},
+      // The screen hides the pressure of a model whose air volume is typed.
+      {{"--model", "AV-FLEX", "--static-pressure", "50"},
+       "--static-pressure: the model AV-FLEX has no fan-speed curves"},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"calc"};
@@ -141,6 +155,68 @@ TEST(CalcCommand, OutOfRangeValuesAreRefusedNamingOptionAndRange) {
     EXPECT_EQ(o.status, kExitUsage) << c.message;
     EXPECT_EQ(o.err.rfind("ventsizer-cli: " + c.message, 0), 0u) << o.err;
   }
+}
+
+// A bonus above the Aerivo price is cut to the price, in the text and in the
+// bonus taken when the text is left.
+TEST(CalcCommand, BonusAboveThePriceIsCutToIt) {
+  CliOutcome o = RunCommand({"calc", "--json", "--model", "AV-500", "--bonus", "99999999"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const Json doc = Json::parse(o.out);
+  const double price = doc.at("state").at("PriceAerivo").get<double>();
+  EXPECT_EQ(doc.at("state").at("Bonus").get<double>(), price);
+  EXPECT_EQ(doc.at("payBack").at("bonus"), PlainText(price));
+  EXPECT_EQ(doc.at("payBack").at("bonusChecked"), true);
+  // The Aerivo line starts at the price less the bonus.
+  EXPECT_EQ(doc.at("payBack").at("graph").at("aerivo").at(0), 0);
+}
+
+TEST(CalcCommand, UnitsThatCannotPayBackDrawNoGraph) {
+  CliOutcome o = RunCommand({"calc", "--json", "--model", "AV-2000", "--heating-energy-cost", "0.01",
+                             "--cooling-energy-cost", "0.01"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const Json payBack = Json::parse(o.out).at("payBack");
+  EXPECT_EQ(payBack.at("message"), "Can Not PayBack");
+  EXPECT_TRUE(payBack.at("axisTop").is_null());
+  EXPECT_TRUE(payBack.at("graph").at("aerivo").empty());
+}
+
+// The calc command over a small catalogue built in code.
+struct FixtureRun {
+  vs::test::CalcEnv env;
+  CliData data;
+  std::unique_ptr<CalcScreenRun> run;
+
+  explicit FixtureRun(const std::vector<std::string>& args) {
+    data.folder = "./";
+    data.product.Catalogue = env.catalogue;
+    data.product.Supplies = env.supplies;
+    data.product.Prices = env.prices;
+    run = std::make_unique<CalcScreenRun>(data, UnitSettings{});
+    DriveCalcScreen(ParseArguments(args, CalcOptionDefs()), data, *run);
+  }
+};
+
+// Fan-speed code "4" has no name but a curve: the air volume is computed from
+// it (250.4 m3/h at 100 Pa) and shown whole-rounded, not left empty as typed.
+TEST(CalcCommand, FanSpeedWithoutANameStillComputesTheAirVolume) {
+  FixtureRun f({"--model", "AV-4", "--fan-speed", ""});
+  const CalculationScreen& screen = f.run->Screen();
+  EXPECT_EQ(screen.State().CalcFanSpeed, "");
+  EXPECT_TRUE(screen.Locked(CalcField::AirVolume));
+  EXPECT_DOUBLE_EQ(screen.State().CalcAirVolume, 250.4);
+  EXPECT_NE(CalcReport(f.data, *f.run).find("Supply Air: 250 m3/h   "), std::string::npos);
+  EXPECT_EQ(Json::parse(CalcJson(f.data, *f.run)).at("screen").at("airVolume"), "250");
+}
+
+// A model without curves takes the selection screen's air volume, not the
+// figure of the model listed first, which has curves.
+TEST(CalcCommand, ModelWithoutCurvesKeepsTheSelectionsAirVolume) {
+  FixtureRun f({"--model", "AV-FLEX", "--unit-count", "2"});
+  const CalculationScreen& screen = f.run->Screen();
+  EXPECT_EQ(screen.Text(CalcField::AirVolume), "400");
+  EXPECT_DOUBLE_EQ(screen.State().CalcAirVolume, 400);
+  EXPECT_EQ(screen.State().CalcUnits, 2);
 }
 
 }  // namespace

@@ -8,7 +8,6 @@
 #include <optional>
 
 #include "core/numbers.h"
-#include "economics/calculation_defaults.h"
 
 namespace vs {
 namespace {
@@ -108,24 +107,13 @@ TEST(CalculationFields, SpinLimitsAndScalesPerUnit) {
   EXPECT_DOUBLE_EQ(CalculationFields()[CalcField::HeatingOutdoorTemp].newSpinLimits.low, -250);
 }
 
-// New's spin values, divided by their scales, are the calculation defaults.
-TEST(CalculationFields, NewSpinValuesGiveTheDefaults) {
-  const CalculationDefaults d = NewCalculationDefaults(UnitSettings{});
-  const struct {
-    int field;
-    double value;
-  } cases[] = {
-      {1, d.StaticPressure},       {2, d.Heating.In_Temp},     {3, d.Cooling.In_Temp},     {4, d.Heating.In_RH},
-      {5, d.Cooling.In_RH},        {6, d.Heating.Hour_Day},    {7, d.Cooling.Hour_Day},    {8, d.Heating.Day_Month},
-      {9, d.Cooling.Day_Month},    {10, d.Heating.Month_Year}, {11, d.Cooling.Month_Year}, {12, d.Heating.Energy_Cost},
-      {13, d.Cooling.Energy_Cost}, {14, d.Heating.Cop},        {15, d.Cooling.Cop},        {16, d.Heating.Out_Temp},
-      {17, d.Cooling.Out_Temp},    {18, d.Heating.Out_RH},     {19, d.Cooling.Out_RH},
-  };
-  for (const auto& c : cases) {
-    const CalculationFieldDef& f = CalculationFields()[static_cast<std::size_t>(c.field)];
-    ASSERT_TRUE(f.newSpinValue) << c.field;
-    EXPECT_EQ(CalculationSpinText(c.field, UnitSettings{}, *f.newSpinValue, '.'), PlainText(c.value)) << c.field;
-    EXPECT_TRUE(f.newSpinLimits.Contains(*f.newSpinValue)) << c.field;
+// New writes its spin values within the limits it sets (the texts they give
+// are checked through the screen's New).
+TEST(CalculationFields, NewSpinValuesWithinNewLimits) {
+  for (int i = 1; i < CalcField::UnitCount; ++i) {
+    const CalculationFieldDef& f = CalculationFields()[static_cast<std::size_t>(i)];
+    ASSERT_TRUE(f.newSpinValue) << i;
+    EXPECT_TRUE(f.newSpinLimits.Contains(*f.newSpinValue)) << i;
   }
 }
 

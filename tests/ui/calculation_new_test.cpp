@@ -65,6 +65,24 @@ TEST_F(CalcScreenTest, NewInOtherUnits) {
   EXPECT_FALSE(env.settingsModified);
 }
 
+// Each unit converts the first units' defaults its own way: temperatures to
+// a tenth, the pressure through its spin's scale.
+TEST_F(CalcScreenTest, NewDefaultsPerUnit) {
+  const struct {
+    UnitSettings units;
+    std::vector<std::string> texts;  // Text1(2), (3), (16), (17), (1)
+  } cases[] = {
+      {{0, 0, 0, 0}, {"20", "26", "-5", "35", "100"}},
+      {{1, 1, 0, 0}, {"68", "78.8", "23", "95", "10.2"}},
+      {{0, 2, 2, 2}, {"20", "26", "-5", "35", "0.4"}},
+  };
+  for (const auto& c : cases) {
+    env.units = c.units;
+    Open();
+    EXPECT_EQ(Texts(*screen, {2, 3, 16, 17, 1}), c.texts) << c.units.Temperature << c.units.Pressure;
+  }
+}
+
 TEST_F(CalcScreenTest, NewTakesOverTheSelection) {
   SelectionState& sel = env.selection;
   sel.UnitCount = 150;
