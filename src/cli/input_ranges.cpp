@@ -3,13 +3,6 @@
 
 namespace vs::cli {
 
-ValueRange AirflowPerPersonRange(const UnitSettings& u) {
-  static const double high[3] = {500, 139, 294};
-  return {1, high[u.Airflow == 1 || u.Airflow == 2 ? u.Airflow : 0], AirflowUnitText(u), true};
-}
-
-ValueRange PersonsRange() { return {1, 32767, "persons", false}; }
-
 ValueRange TotalAirRange(const UnitSettings& u) {
   static const double high[3] = {32767, 9102, 19278};
   return {1, high[u.Airflow == 1 || u.Airflow == 2 ? u.Airflow : 0], AirflowUnitText(u), true};
@@ -27,10 +20,6 @@ ValueRange StaticPressureRange(const UnitSettings& u) {
   if (u.Pressure == 2) return {0, 1.6, PressureUnitText(u), false};
   return {0, 400, PressureUnitText(u), true};
 }
-
-ValueRange HeaterPowerRange() { return {0, 32767, "W", true}; }
-
-ValueRange AfterHeaterTempRange(const UnitSettings& u) { return {-40, 122, TemperatureUnitText(u), false}; }
 
 ValueRange HoursPerDayRange() { return {0, 24, "h", true}; }
 ValueRange DaysPerMonthRange() { return {0, 31, "days", true}; }
