@@ -67,9 +67,7 @@ std::string Ranges(SelField field) { return FieldRangesHelp(SelectionFieldDef(fi
 
 // The select options; every fixed range is read from the screen's field table.
 std::string SelectOptionsHelp() {
-  const std::string heaterBounds =
-      "; the screen's heater checks bring the value into bounds computed for the inputs, and each change is "
-      "reported on standard error";
+  const std::string reported = "; a value the heater checks change is reported on standard error";
   std::string s;
   s += HelpOption("--power-supply LABEL",
                   "power supply by its label, e.g. \"230V 50Hz\" [entry 1 of the catalogue's power supplies]");
@@ -85,19 +83,18 @@ std::string SelectOptionsHelp() {
   s += HelpOption("--outdoor-rh RH", Ranges(SelField::OutdoorHumidity) + " [70]");
   s += HelpOption("--room-temp T", Ranges(SelField::RoomTemp) + ", rounded to a tenth [24]");
   s += HelpOption("--room-rh RH", Ranges(SelField::RoomHumidity) + " [50]");
-  s += HelpOption("--pre-heater-power W", "pre heater, power given, whole W [0]: from 0 to " +
-                                              PlainText(kMaxHeaterPower) +
-                                              " W, with heaters necessary at least the power that keeps the exhaust "
-                                              "air unsaturated (and the air above " +
-                                              PlainText(kLowestUnheatedOutdoorC) + " °C)" + heaterBounds +
-                                              "; when no power up to " + PlainText(kMaxHeaterPower) +
-                                              " W does, it takes " + PlainText(kMaxHeaterPower) + " W");
+  const std::string most = PlainText(kMaxHeaterPower) + " W";
+  s += HelpOption("--pre-heater-power W",
+                  "pre heater, power given, whole W [0]: the screen's heater checks keep it from the power that keeps "
+                  "the exhaust air unsaturated (and the air above " + PlainText(kLowestUnheatedOutdoorC) +
+                      " °C), else 0 W, to " + most + "; when no power up to " + most + " is enough it takes " +
+                      most + reported);
   s += HelpOption("--pre-heater-temp T",
-                  "pre heater, outlet temperature given: from the outdoor temperature (raised by that same limit) to "
-                  "50 °C / 122 °F" + heaterBounds);
+                  "pre heater, outlet temperature given: kept from the outdoor temperature (raised by that same "
+                  "limit) to 50 °C / 122 °F" + reported);
   s += HelpOption("--after-heater-power W", "after heater, power given: " + Ranges(SelField::AfterHeaterPower) + " [0]");
-  s += HelpOption("--after-heater-temp T", "after heater, outlet temperature given: from the supply air temperature "
-                                           "to 122 (°C or °F)" + heaterBounds +
+  s += HelpOption("--after-heater-temp T", "after heater, outlet temperature given: kept from the supply air "
+                                           "temperature to 122 (°C or °F)" + reported +
                                            " (the four heater options need --heaters necessary)");
   s += HelpOption("--fan-speeds LIST",
                   "fan-speed classes to consider, numbers 1-4 joined by commas: 1 \"Ex. High(1)\", 2 \"High(2)\", "
