@@ -1,7 +1,9 @@
-// Benchmarks of the selection as ventsizer-cli and the selection screen run
-// it: one full recomputation (read the inputs, build the model list, compute
-// the chosen entry) on the shipped catalogue and on a generated catalogue of
-// 5,000 rows, and the schedule command's throughput in rooms per second.
+// Benchmarks of the selection screen as the window and ventsizer-cli drive
+// it: one confirmation that rebuilds the model list (the total supply air
+// typed and confirmed: read the inputs, build the list, choose the first
+// entry, compute, the heater checks) on the shipped catalogue and on a
+// generated catalogue of 5,000 rows, and the schedule command's throughput
+// in rooms per second.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -9,10 +11,9 @@
 #include "cli/cli_data.h"
 #include "cli/csv.h"
 #include "cli/schedule_command.h"
-#include "cli/selection_run.h"
+#include "cli/selection_driver.h"
 #include "core/numbers.h"
 #include "core/prompt.h"
-#include "selection/selection_compute.h"
 
 namespace {
 
@@ -48,43 +49,22 @@ CliData Generated(std::size_t rows) {
   return d;
 }
 
-SelectionFields DefaultFields() {
-  SelectionFields f;
-  f.roomTemp = "24";
-  f.roomHumidity = "50";
-  f.point.totalSupplyAir = "400";
-  f.point.supplyPressure = "100";
-  f.point.storedSupplyPressure = 100;
-  f.point.extractPressure = "150";
-  f.outdoorTemp = "30";
-  f.outdoorHumidity = "70";
-  f.preHeater.power = "0";
-  f.afterHeater.power = "0";
-  return f;
-}
-
-// The screen's sequence after the total supply air is confirmed.
+// The total supply air confirmed again, as a user who types it and leaves
+// the field: the confirmation rebuilds the list and recomputes.
 void Recompute(benchmark::State& bm, const CliData& data) {
-  SelectionSetup setup = PrepareSelection(data, {}, {1, 1, 1, 1});
-  UnitSettings units;
-  SelectionState state;
-  state.CurrentVoltage = PowerSupplyVoltage(data.product.Supplies, 0);
-  state.CurrentFrequency = PowerSupplyFrequency(data.product.Supplies, 0);
-  SelectionContext ctx{setup.catalogue, setup.models, data.product.Supplies, units, '.', state, nullptr};
-  SelectionResults results;
-  std::size_t entries = 0;
+  CliSelectionScreen host(data, UnitSettings{}, {}, {1, 1, 1, 1});
+  SelectionScreen& screen = host.Screen();
+  screen.ChooseRoomConditions(1);
   for (auto _ : bm) {
-    SelectionFields fields = DefaultFields();
-    ReadSelectionInputs(ctx, fields, results);
-    std::vector<ModelListItem> list = BuildModelList(ctx, fields.point);
-    const bool chosen = !list.empty();
-    if (chosen) ChooseModelListEntry(state, list.front().choice);
-    ComputeSelection(ctx, fields, results, chosen);
-    entries = list.size();
-    benchmark::DoNotOptimize(results.aerivo.dryBulb.data());
+    screen.Type(SelField::TotalAir, "400");
+    screen.MarkFieldChanged();
+    SelectionOutcome out = screen.Confirm(SelField::TotalAir);
+    benchmark::DoNotOptimize(out.confirmed);
+    benchmark::DoNotOptimize(screen.Results().aerivo.dryBulb.data());
   }
+  if (screen.Entries().empty()) bm.SkipWithError("the list is empty");
   bm.counters["rows"] = static_cast<double>(data.product.Catalogue.size());
-  bm.counters["entries"] = static_cast<double>(entries);
+  bm.counters["entries"] = static_cast<double>(screen.Entries().size());
 }
 
 void BM_RecomputeShippedCatalogue(benchmark::State& bm) { Recompute(bm, Shipped()); }
@@ -121,13 +101,12 @@ std::string RoomFile(std::size_t rooms) {
 
 void BM_ScheduleRooms(benchmark::State& bm) {
   const CliData& data = Shipped();
-  SelectionSetup setup = PrepareSelection(data, {}, {1, 1, 1, 1});
+  CliSelectionScreen screen(data, UnitSettings{}, {}, {1, 1, 1, 1});
   const std::size_t rooms = static_cast<std::size_t>(bm.range(0));
   const std::string csv = RoomFile(rooms);
-  UnitSettings units;
   std::size_t scheduled = 0;
   for (auto _ : bm) {
-    ScheduleResult r = Schedule(data, setup, units, csv);
+    ScheduleResult r = Schedule(screen, data.product.Supplies, csv);
     scheduled = r.scheduled;
     benchmark::DoNotOptimize(r.csv.data());
   }

@@ -4,15 +4,110 @@
 #include <vector>
 
 #include "cli/command_common.h"
+#include "cli/field_option.h"
 #include "cli/schedule_command.h"
+#include "cli/text_table.h"
 #include "core/numbers.h"
+#include "selection/heater_bounds.h"
 #include "selection/selection_state.h"
 #include "ui/calculation_fields.h"
 #include "ui/payback_view.h"
+#include "ui/selection_fields.h"
 
 namespace vs::cli {
 
 namespace {
+
+// An option and its text, the text wrapped into the second column.
+std::string HelpOption(const std::string& option, const std::string& text) {
+  constexpr std::size_t kColumn = 27, kWidth = 79;
+  std::string out = "  " + option;
+  std::size_t width = DisplayWidth(out);
+  if (width + 3 > kColumn) {
+    out += "   ";
+    width += 3;
+  } else {
+    out.append(kColumn - width, ' ');
+    width = kColumn;
+  }
+  std::size_t at = 0;
+  bool first = true;
+  while (at < text.size()) {
+    std::size_t end = text.find(' ', at);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(at, end - at);
+    const std::size_t w = DisplayWidth(word);
+    if (!first && width + 1 + w > kWidth) {
+      out += "\n" + std::string(kColumn, ' ');
+      width = kColumn;
+      first = true;
+    }
+    if (!first) {
+      out += ' ';
+      ++width;
+    }
+    out += word;
+    width += w;
+    first = false;
+    at = end + 1;
+  }
+  return out + "\n";
+}
+
+// The most of each display unit of a field: "32767 m3/h, 9102 l/s, 19278 CFM".
+std::string Highest(SelField field) {
+  const FieldDef& def = SelectionFieldDef(field);
+  std::string out;
+  for (std::int16_t i = 0; i <= kMaxAirflowUnit; ++i) {
+    UnitSettings u;
+    u.Airflow = i;
+    if (!out.empty()) out += ", ";
+    out += PlainText(Range(def, u)->high) + " " + UnitTextFor(def.quantity, u);
+  }
+  return out;
+}
+
+std::string Ranges(SelField field) { return FieldRangesHelp(SelectionFieldDef(field)); }
+
+// The select options; every fixed range is read from the screen's field table.
+std::string SelectOptionsHelp() {
+  const std::string reported = "; a value the heater checks change is reported on standard error";
+  std::string s;
+  s += HelpOption("--power-supply LABEL",
+                  "power supply by its label, e.g. \"230V 50Hz\" [entry 1 of the catalogue's power supplies]");
+  s += HelpOption("--heaters necessary|unnecessary", "inlet heaters [unnecessary]");
+  s += HelpOption("--airflow-per-person N", Ranges(SelField::AirflowPerPerson) + " [20]");
+  s += HelpOption("--persons N", Ranges(SelField::Persons) +
+                                     " [20]; the total supply air is airflow per person × persons (at most " +
+                                     Highest(SelField::TotalAir) + ")");
+  s += HelpOption("--total-air N", "total supply air instead of per person: " + Ranges(SelField::TotalAir));
+  s += HelpOption("--supply-pressure P", "external static pressure: " + Ranges(SelField::SupplyPressure) + " [100 Pa]");
+  s += HelpOption("--extract-pressure P", "extract static pressure: " + Ranges(SelField::ExtractPressure) + " [150 Pa]");
+  s += HelpOption("--outdoor-temp T", Ranges(SelField::OutdoorTemp) + ", rounded to a tenth [30]");
+  s += HelpOption("--outdoor-rh RH", Ranges(SelField::OutdoorHumidity) + " [70]");
+  s += HelpOption("--room-temp T", Ranges(SelField::RoomTemp) + ", rounded to a tenth [24]");
+  s += HelpOption("--room-rh RH", Ranges(SelField::RoomHumidity) + " [50]");
+  const std::string most = PlainText(kMaxHeaterPower) + " W";
+  s += HelpOption("--pre-heater-power W",
+                  "pre heater, power given, whole W [0]: the screen's heater checks keep it from the power that keeps "
+                  "the exhaust air unsaturated (and the air above " + PlainText(kLowestUnheatedOutdoorC) +
+                      " °C), else 0 W, to " + most + "; when no power up to " + most + " is enough it takes " +
+                      most + reported);
+  s += HelpOption("--pre-heater-temp T",
+                  "pre heater, outlet temperature given: kept from the outdoor temperature (raised by that same "
+                  "limit) to 50 °C / 122 °F" + reported);
+  s += HelpOption("--after-heater-power W", "after heater, power given: " + Ranges(SelField::AfterHeaterPower) + " [0]");
+  s += HelpOption("--after-heater-temp T", "after heater, outlet temperature given: kept from the supply air "
+                                           "temperature to 122 (°C or °F)" + reported +
+                                           " (the four heater options need --heaters necessary)");
+  s += HelpOption("--fan-speeds LIST",
+                  "fan-speed classes to consider, numbers 1-4 joined by commas: 1 \"Ex. High(1)\", 2 \"High(2)\", "
+                  "3 \"Low(3)\", 4 \"Ex. Low(4)(5)\", or \"all\" [all]");
+  s += HelpOption("--models LIST",
+                  "preferred models: names joined by commas, ALL, or none (only rows without a fan speed remain) [ALL]");
+  s += HelpOption("--entry N", "the entry of the model list to choose, from 1 [1]");
+  return s;
+}
 
 const char* kCommon = R"HELP(Common options:
   --data DIR      folder holding "Model.pra" and "Price.pra" (default: the
@@ -58,40 +153,9 @@ selection screen's New (shown in brackets for the units 0,0,0,0; other units
 get them converted).
 
 Options (values in the display units of --units):
-  --power-supply LABEL     power supply by its label, e.g. "230V 50Hz"
-                           [entry 1 of the catalogue's power supplies]
-  --heaters necessary|unnecessary   inlet heaters [unnecessary]
-  --airflow-per-person N   m3/h 1-500, l/s 1-139, CFM 1-294, whole [20]
-  --persons N              1-32767 [20]; the total supply air is airflow per
-                           person × persons (at most 32767 m3/h, 9102 l/s,
-                           19278 CFM)
-  --total-air N            total supply air instead of per person: m3/h
-                           1-32767, l/s 1-9102, CFM 1-19278, whole
-  --supply-pressure P      external static pressure: Pa 0-400 or mmH2O 0-40
-                           (whole), InH2O 0-1.6 [100 Pa]
-  --extract-pressure P     extract static pressure, same ranges [150 Pa]
-  --outdoor-temp T         °C -40-50, °F -40-122, rounded to a tenth [30]
-  --outdoor-rh RH          0-100 % [70]
-  --room-temp T            °C -40-50, °F -40-122, rounded to a tenth [24]
-  --room-rh RH             0-100 % [50]
-  --pre-heater-power W     pre heater, power given: 0-32767 W, whole [0];
-                           with heaters necessary also at least the power that
-                           keeps the exhaust air unsaturated (and the air above
-                           -9.9 °C), computed for the inputs
-  --pre-heater-temp T      pre heater, outlet temperature given: from the
-                           outdoor temperature (raised by that same limit) to
-                           50 °C / 122 °F
-  --after-heater-power W   after heater, power given: 0-32767 W, whole [0]
-  --after-heater-temp T    after heater, outlet temperature given: from the
-                           supply air temperature to 122 (°C or °F)
-                           (the four heater options need --heaters necessary)
-  --fan-speeds LIST        fan-speed classes to consider, numbers 1-4 joined by
-                           commas: 1 "Ex. High(1)", 2 "High(2)", 3 "Low(3)",
-                           4 "Ex. Low(4)(5)", or "all" [all]
-  --models LIST            preferred models: names joined by commas, ALL, or
-                           none (only rows without a fan speed remain) [ALL]
-  --entry N                the entry of the model list to choose, from 1 [1]
-  --json                   JSON instead of the readable report
+)HELP";
+  s += SelectOptionsHelp();
+  s += R"HELP(  --json                   JSON instead of the readable report
 
 )HELP";
   s += kCommon;
@@ -323,7 +387,7 @@ row names the columns (any order, case-insensitive; "_", "-" and blanks
 between words are alike). Every column may be left out or empty, which takes
 the selection screen's default:
   room                name of the room [Room LINE]
-  persons             1-32767 [20]
+  persons             )HELP" + FieldRangesHelp(SelectionFieldDef(SelField::Persons)) + R"HELP( [20]
   airflow_per_person  as --airflow-per-person [20 m3/h]
   total_air           as --total-air; excludes persons and airflow_per_person
   supply_pressure     as --supply-pressure [100 Pa]

@@ -4,22 +4,23 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <fstream>
-#include <iterator>
-#include <map>
 
 #include "cli/cli_error.h"
 #include "cli/command_common.h"
 #include "cli/csv.h"
-#include "cli/input_ranges.h"
+#include "cli/field_option.h"
 #include "cli/option_values.h"
 #include "cli/output_file.h"
 #include "cli/select_command.h"
+#include "core/file_reader.h"
 #include "core/numbers.h"
 
 namespace vs::cli {
 
 namespace {
+
+// Far more rooms than anyone schedules at once, and still a bounded read.
+constexpr std::uint64_t kMaxRoomFileBytes = 64ull << 20;
 
 enum Column {
   kRoom, kPersons, kAirflowPerPerson, kTotalAir, kSupplyPressure, kExtractPressure, kRoomTemp, kRoomRh,
@@ -65,58 +66,77 @@ ColumnMap MapHeader(const CsvRecord& header) {
 
 struct RoomRow {
   std::string name;
-  SelectionRequest request;
+  SelectionInputs inputs;
 };
 
-RoomRow ReadRoom(const CliData& data, const UnitSettings& units, const ColumnMap& map, const CsvRecord& rec,
-                 std::size_t headerSize) {
+// The room's value of a field, checked against the field's range; nothing
+// when the cell is empty.
+void ReadCell(std::string_view cell, Column column, SelField field, const UnitSettings& units, SelectionInputs& in) {
+  if (cell.empty()) return;
+  in[field] = FieldOptionValue(ScheduleInputColumns()[column], cell, SelectionFieldDef(field), units,
+                               field == SelField::Persons ? "persons" : "");
+}
+
+// Every field of a room is typed: the room's value, else what New showed,
+// so that a screen reused for many rooms forgets the last room.
+RoomRow ReadRoom(const PowerSupplyList& supplies, const UnitSettings& units, const SelectionInputs& defaults,
+                 const ColumnMap& map, const CsvRecord& rec, std::size_t headerSize) {
   if (rec.fields.size() != headerSize)
     throw UsageError(std::to_string(rec.fields.size()) + " fields where the header has " + std::to_string(headerSize));
   auto cell = [&](Column c) -> std::string_view {
     return map[c] < 0 ? std::string_view() : Trim(rec.fields[static_cast<std::size_t>(map[c])]);
   };
   const auto& names = ScheduleInputColumns();
-  auto number = [&](Column c, const ValueRange& range, double& target) {
-    if (!cell(c).empty()) target = CheckedNumber(names[c], cell(c), range);
-  };
   RoomRow row;
   row.name = cell(kRoom).empty() ? "Room " + std::to_string(rec.line) : std::string(cell(kRoom));
-  SelectionRequest& r = row.request;
-  r = DefaultSelectionRequest(units);
-  r.powerSupply = PowerSupplyPosition(data.product.Supplies, std::string(cell(kPowerSupply)), names[kPowerSupply]);
+  SelectionInputs& in = row.inputs;
+  in = defaults;
+  in.powerSupply = PowerSupplyPosition(supplies, std::string(cell(kPowerSupply)), names[kPowerSupply]);
   const bool perPerson = !cell(kPersons).empty() || !cell(kAirflowPerPerson).empty();
   if (!cell(kTotalAir).empty()) {
     if (perPerson) throw UsageError("give either total_air or persons and airflow_per_person, not both");
-    number(kTotalAir, TotalAirRange(units), r.totalAir);
-    r.perPerson = false;
+    ReadCell(cell(kTotalAir), kTotalAir, SelField::TotalAir, units, in);
+    in.perPerson = false;
+    in[SelField::Persons].reset();
+    in[SelField::AirflowPerPerson].reset();
   }
-  number(kPersons, PersonsRange(), r.persons);
-  number(kAirflowPerPerson, AirflowPerPersonRange(units), r.airflowPerPerson);
-  if (r.perPerson && r.airflowPerPerson * r.persons > TotalAirRange(units).high)
-    throw UsageError("airflow_per_person × persons: " + PlainText(r.airflowPerPerson) + " × " + PlainText(r.persons) +
-                     " is out of range; the total supply air allowed is " + RangeText(TotalAirRange(units)));
-  number(kSupplyPressure, StaticPressureRange(units), r.supplyPressure);
-  number(kExtractPressure, StaticPressureRange(units), r.extractPressure);
-  number(kRoomTemp, TemperatureRange(units), r.roomTemp);
-  number(kRoomRh, HumidityRange(), r.roomHumidity);
-  number(kOutdoorTemp, TemperatureRange(units), r.outdoorTemp);
-  number(kOutdoorRh, HumidityRange(), r.outdoorHumidity);
+  ReadCell(cell(kPersons), kPersons, SelField::Persons, units, in);
+  ReadCell(cell(kAirflowPerPerson), kAirflowPerPerson, SelField::AirflowPerPerson, units, in);
+  ReadCell(cell(kSupplyPressure), kSupplyPressure, SelField::SupplyPressure, units, in);
+  ReadCell(cell(kExtractPressure), kExtractPressure, SelField::ExtractPressure, units, in);
+  ReadCell(cell(kRoomTemp), kRoomTemp, SelField::RoomTemp, units, in);
+  ReadCell(cell(kRoomRh), kRoomRh, SelField::RoomHumidity, units, in);
+  ReadCell(cell(kOutdoorTemp), kOutdoorTemp, SelField::OutdoorTemp, units, in);
+  ReadCell(cell(kOutdoorRh), kOutdoorRh, SelField::OutdoorHumidity, units, in);
   return row;
 }
 
-std::vector<std::string> ScheduleLine(std::size_t line, const RoomRow& room, const PowerSupplyList& supplies,
-                                      const SelectionRun& run) {
-  const SelectionResults& r = run.results;
+// The values New put into the fields a room may give.
+SelectionInputs NewValues(const SelectionScreen& screen) {
+  SelectionInputs in;
+  for (SelField f : {SelField::AirflowPerPerson, SelField::Persons, SelField::OutdoorTemp, SelField::OutdoorHumidity,
+                     SelField::RoomTemp, SelField::RoomHumidity, SelField::ExtractPressure})
+    in[f] = ToNumber(screen.Text(f), '.');
+  in[SelField::SupplyPressure] = screen.Results().supplyPressureApplies
+                                     ? ToNumber(screen.Text(SelField::SupplyPressure), '.')
+                                     : screen.StoredSupplyPressure();
+  return in;
+}
+
+std::vector<std::string> ScheduleLine(std::size_t line, const std::string& room, const CliSelectionScreen& screen) {
+  const SelectionScreen& sc = screen.Screen();
+  const SelectionResults& r = sc.Results();
   const auto& a = r.aerivo;
-  const bool chosen = run.chosen > 0;
+  const SelectionState& st = screen.State();
+  const bool chosen = sc.ChosenEntry() >= 0;
   return {std::to_string(line),
-          room.name,
-          supplies[static_cast<std::size_t>(room.request.powerSupply)].Label,
-          PlainText(RequestedTotalAir(room.request)),
-          chosen ? run.state.SelectedModel : "",
-          chosen ? std::to_string(run.state.UnitCount) : "",
-          chosen ? run.state.SelectedFanSpeed : "",
-          chosen ? run.entries.front() : "",
+          room,
+          sc.PowerSupplyText(),
+          sc.Text(SelField::TotalAir),
+          chosen ? st.SelectedModel : "",
+          chosen ? std::to_string(st.UnitCount) : "",
+          chosen ? st.SelectedFanSpeed : "",
+          chosen ? sc.Entries()[static_cast<std::size_t>(sc.ChosenEntry())].text : "",
           chosen ? a.realAirVolume : "",
           r.heatExchangeEfficiency,
           r.enthalpyExchangeEfficiency,
@@ -154,8 +174,7 @@ const std::vector<std::string>& ScheduleOutputColumns() {
   return names;
 }
 
-ScheduleResult Schedule(const CliData& data, SelectionSetup& setup, const UnitSettings& units,
-                        std::string_view csvText) {
+ScheduleResult Schedule(CliSelectionScreen& screen, const PowerSupplyList& supplies, std::string_view csvText) {
   ScheduleResult out;
   CsvParseResult parsed = ParseCsv(csvText);
   out.failures = parsed.errors;
@@ -166,13 +185,18 @@ ScheduleResult Schedule(const CliData& data, SelectionSetup& setup, const UnitSe
   }
   const CsvRecord& header = parsed.records.front();
   const ColumnMap map = MapHeader(header);
+  const UnitSettings& units = screen.Units();
+  const SelectionInputs defaults = NewValues(screen.Screen());
   for (std::size_t i = 1; i < parsed.records.size(); ++i) {
     const CsvRecord& rec = parsed.records[i];
     try {
-      RoomRow room = ReadRoom(data, units, map, rec, header.fields.size());
-      SelectionRun run = RunSelection(setup, room.request);
-      if (run.chosen == 0) out.notes.emplace_back(rec.line, "no model delivers " + PlainText(RequestedTotalAir(room.request)) + " " + AirflowUnitText(units) + " for room \"" + room.name + "\"");
-      out.csv += CsvLine(ScheduleLine(rec.line, room, *setup.supplies, run));
+      const RoomRow room = ReadRoom(supplies, units, defaults, map, rec, header.fields.size());
+      SelectionEntry entry(screen.Screen());
+      if (!entry.Enter(room.inputs)) throw UsageError(entry.PersonsCutMessage("airflow_per_person", "persons"));
+      if (screen.Screen().ChosenEntry() < 0)
+        out.notes.emplace_back(rec.line, "no model delivers " + screen.Screen().Text(SelField::TotalAir) + " " +
+                                             AirflowUnitText(units) + " for room \"" + room.name + "\"");
+      out.csv += CsvLine(ScheduleLine(rec.line, room.name, screen));
       ++out.scheduled;
     } catch (const CliError& e) {
       out.failures.emplace_back(rec.line, e.what());
@@ -197,13 +221,13 @@ int RunScheduleCommand(const std::vector<std::string>& argList, std::ostream& ou
   ModelMarks marks;
   if (auto v = args.Value("models")) marks = ParseModels(*v, "--models");
 
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw UsageError("cannot read the room file " + path);
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ReadResult file = ReadWholeFile(path, kMaxRoomFileBytes);
+  if (file.status == ReadStatus::Missing) throw UsageError("cannot read the room file " + path);
+  if (!file.ok()) throw UsageError(file.message);
 
   CliData data = LoadData(args, err, false);
-  SelectionSetup setup = PrepareSelection(data, marks, checks);
-  ScheduleResult result = Schedule(data, setup, units, text);
+  CliSelectionScreen screen(data, units, marks, checks);
+  ScheduleResult result = Schedule(screen, data.product.Supplies, file.bytes);
 
   for (const auto& [line, reason] : result.notes) err << "ventsizer-cli: " << path << " line " << std::to_string(line) << ": " << reason << '\n';
   for (const auto& [line, reason] : result.failures)

@@ -3,12 +3,47 @@
 
 #include "cli/cli_error.h"
 #include "cli/command_common.h"
-#include "cli/input_ranges.h"
+#include "cli/field_option.h"
 #include "cli/option_values.h"
 #include "cli/selection_output.h"
 #include "core/numbers.h"
 
 namespace vs::cli {
+
+namespace {
+
+struct FieldOption {
+  SelField field;
+  std::string_view option;
+};
+
+// In the order the options are checked.
+constexpr FieldOption kFieldOptions[] = {
+    {SelField::AirflowPerPerson, "airflow-per-person"},
+    {SelField::Persons, "persons"},
+    {SelField::TotalAir, "total-air"},
+    {SelField::SupplyPressure, "supply-pressure"},
+    {SelField::ExtractPressure, "extract-pressure"},
+    {SelField::OutdoorTemp, "outdoor-temp"},
+    {SelField::OutdoorHumidity, "outdoor-rh"},
+    {SelField::RoomTemp, "room-temp"},
+    {SelField::RoomHumidity, "room-rh"},
+    {SelField::PreHeaterPower, "pre-heater-power"},
+    {SelField::PreHeaterTemp, "pre-heater-temp"},
+    {SelField::AfterHeaterPower, "after-heater-power"},
+    {SelField::AfterHeaterTemp, "after-heater-temp"},
+};
+
+// The field's value from its option, checked; nothing when it was not given.
+void ReadFieldOption(const ParsedArgs& args, const UnitSettings& units, SelField field, SelectionInputs& in) {
+  const std::string name(SelectFieldOption(field));
+  const auto text = args.Value(name);
+  if (!text) return;
+  in[field] = FieldOptionValue("--" + name, *text, SelectionFieldDef(field), units,
+                               field == SelField::Persons ? "persons" : "");
+}
+
+}  // namespace
 
 const std::vector<OptionDef>& SelectOptionDefs() {
   static const std::vector<OptionDef> defs = {
@@ -19,6 +54,12 @@ const std::vector<OptionDef>& SelectOptionDefs() {
       {"entry"},
   };
   return defs;
+}
+
+std::string_view SelectFieldOption(SelField field) {
+  for (const FieldOption& f : kFieldOptions)
+    if (f.field == field) return f.option;
+  return {};
 }
 
 FanSpeedChecks ParseFanSpeeds(const std::string& text, const std::string& option) {
@@ -42,17 +83,15 @@ ModelMarks ParseModels(const std::string& text, const std::string& option) {
 }
 
 SelectCommandInput ParseSelectOptions(const ParsedArgs& args, const CliData& data) {
-  SelectCommandInput in;
-  UnitSettings units;
-  if (auto u = args.Value("units")) units = ParseUnits(*u);
-  SelectionRequest& r = in.request;
-  r = DefaultSelectionRequest(units);
-  r.powerSupply = PowerSupplyPosition(data.product.Supplies, args.Value("power-supply").value_or(""), "--power-supply");
+  SelectCommandInput c;
+  if (auto u = args.Value("units")) c.units = ParseUnits(*u);
+  SelectionInputs& in = c.inputs;
+  in.powerSupply = PowerSupplyPosition(data.product.Supplies, args.Value("power-supply").value_or(""), "--power-supply");
 
   if (auto h = args.Value("heaters")) {
     std::string v(Trim(*h));
     if (v == "necessary")
-      r.heatersNecessary = true;
+      in.heatersNecessary = true;
     else if (v != "unnecessary")
       throw UsageError("--heaters: \"" + v + "\" must be necessary or unnecessary");
   }
@@ -60,47 +99,28 @@ SelectCommandInput ParseSelectOptions(const ParsedArgs& args, const CliData& dat
   const bool perPersonGiven = args.Has("airflow-per-person") || args.Has("persons");
   if (perPersonGiven && args.Has("total-air"))
     throw UsageError("--total-air cannot be combined with --airflow-per-person or --persons");
-  if (auto v = NumberOption(args, "airflow-per-person", AirflowPerPersonRange(units))) r.airflowPerPerson = *v;
-  if (auto v = NumberOption(args, "persons", PersonsRange())) r.persons = *v;
-  if (auto v = NumberOption(args, "total-air", TotalAirRange(units))) {
-    r.totalAir = *v;
-    r.perPerson = false;
-  }
-  if (r.perPerson) {
-    ValueRange total = TotalAirRange(units);
-    if (r.airflowPerPerson * r.persons > total.high)
-      throw UsageError("--airflow-per-person × --persons: " + PlainText(r.airflowPerPerson) + " × " +
-                       PlainText(r.persons) + " is out of range; the total supply air allowed is " + RangeText(total));
-  }
+  in.perPerson = !args.Has("total-air");
 
-  if (auto v = NumberOption(args, "supply-pressure", StaticPressureRange(units))) r.supplyPressure = *v;
-  if (auto v = NumberOption(args, "extract-pressure", StaticPressureRange(units))) r.extractPressure = *v;
-  if (auto v = NumberOption(args, "outdoor-temp", TemperatureRange(units))) r.outdoorTemp = *v;
-  if (auto v = NumberOption(args, "outdoor-rh", HumidityRange())) r.outdoorHumidity = *v;
-  if (auto v = NumberOption(args, "room-temp", TemperatureRange(units))) r.roomTemp = *v;
-  if (auto v = NumberOption(args, "room-rh", HumidityRange())) r.roomHumidity = *v;
-
-  for (const char* h : {"pre-heater-power", "pre-heater-temp", "after-heater-power", "after-heater-temp"})
-    if (args.Has(h) && !r.heatersNecessary) throw UsageError(std::string("--") + h + " needs --heaters necessary");
-  if (args.Has("pre-heater-power") && args.Has("pre-heater-temp"))
-    throw UsageError("--pre-heater-power and --pre-heater-temp exclude each other (power given or outlet temperature given)");
-  if (args.Has("after-heater-power") && args.Has("after-heater-temp"))
-    throw UsageError("--after-heater-power and --after-heater-temp exclude each other");
-  if (auto v = NumberOption(args, "pre-heater-power", HeaterPowerRange())) r.preHeaterPower = *v;
-  if (auto v = NumberOption(args, "pre-heater-temp", TemperatureRange(units))) {
-    r.preHeaterMode = HeaterMode::Temperature;
-    r.preHeaterTemp = *v;
+  for (const FieldOption& f : kFieldOptions) {
+    if (f.field == SelField::PreHeaterPower) {
+      // The heater options' own rules come before their values.
+      for (const char* h : {"pre-heater-power", "pre-heater-temp", "after-heater-power", "after-heater-temp"})
+        if (args.Has(h) && !in.heatersNecessary) throw UsageError(std::string("--") + h + " needs --heaters necessary");
+      if (args.Has("pre-heater-power") && args.Has("pre-heater-temp"))
+        throw UsageError(
+            "--pre-heater-power and --pre-heater-temp exclude each other (power given or outlet temperature given)");
+      if (args.Has("after-heater-power") && args.Has("after-heater-temp"))
+        throw UsageError("--after-heater-power and --after-heater-temp exclude each other");
+    }
+    ReadFieldOption(args, c.units, f.field, in);
   }
-  if (auto v = NumberOption(args, "after-heater-power", HeaterPowerRange())) r.afterHeaterPower = *v;
-  if (auto v = NumberOption(args, "after-heater-temp", AfterHeaterTempRange(units))) {
-    r.afterHeaterMode = HeaterMode::Temperature;
-    r.afterHeaterTemp = *v;
-  }
+  if (in[SelField::PreHeaterTemp]) in.preHeaterMode = HeaterMode::Temperature;
+  if (in[SelField::AfterHeaterTemp]) in.afterHeaterMode = HeaterMode::Temperature;
 
-  if (auto v = args.Value("fan-speeds")) r.fanSpeeds = ParseFanSpeeds(*v, "--fan-speeds");
-  if (auto v = args.Value("models")) in.models = ParseModels(*v, "--models");
-  if (auto v = NumberOption(args, "entry", {1, 99, "", true})) r.entry = static_cast<int>(*v);
-  return in;
+  if (auto v = args.Value("fan-speeds")) c.fanSpeeds = ParseFanSpeeds(*v, "--fan-speeds");
+  if (auto v = args.Value("models")) c.models = ParseModels(*v, "--models");
+  if (auto v = NumberOption(args, "entry", {1, 99, "", true})) c.entry = static_cast<int>(*v);
+  return c;
 }
 
 int RunSelectCommand(const std::vector<std::string>& argList, std::ostream& out, std::ostream& err) {
@@ -111,14 +131,30 @@ int RunSelectCommand(const std::vector<std::string>& argList, std::ostream& out,
   }
   if (!args.positional.empty()) throw UsageError("select takes no argument \"" + args.positional.front() + "\"");
   CliData data = LoadData(args, err, false);
-  SelectCommandInput in = ParseSelectOptions(args, data);
-  SelectionSetup setup = PrepareSelection(data, in.models, in.request.fanSpeeds);
-  SelectionRun run = RunSelection(setup, in.request);
-  CheckHeaterBounds(in.request, run);
-  if (args.Flag("json"))
-    out << SelectionJson(in.request, in.models, *setup.supplies, run);
-  else
-    out << SelectionReport(in.request, *setup.supplies, run);
+  const SelectCommandInput c = ParseSelectOptions(args, data);
+
+  CliSelectionScreen screen(data, c.units, c.models, c.fanSpeeds);
+  SelectionInputs inputs = c.inputs;
+  // A pre-heater power left out is the one the screen opened with, typed
+  // last like a given one: the heater checks of the fields before it react
+  // to conditions on the way (an outdoor temperature confirmed before the
+  // room temperature), and only the conditions entered bound it.
+  if (inputs.heatersNecessary && inputs.preHeaterMode == HeaterMode::Power && !inputs[SelField::PreHeaterPower])
+    inputs[SelField::PreHeaterPower] = ToNumber(screen.Screen().Text(SelField::PreHeaterPower), '.');
+  SelectionEntry entry(screen.Screen());
+  if (!entry.Enter(inputs)) throw UsageError(entry.PersonsCutMessage("--airflow-per-person", "--persons"));
+  const int entries = static_cast<int>(screen.Screen().Entries().size());
+  if (entries == 0 && c.entry != 1)
+    throw UsageError("--entry: " + std::to_string(c.entry) + " cannot be chosen; the model list is empty");
+  if (c.entry > entries && entries > 0)
+    throw UsageError("--entry: " + std::to_string(c.entry) + " is out of range; allowed 1 to " +
+                     std::to_string(entries) + " (the entries of the model list)");
+  if (c.entry - 1 != screen.Screen().ChosenEntry() && entries > 0) entry.ChooseEntry(c.entry - 1);
+
+  // What the screen's heater checks changed on their own.
+  for (const Adjustment& a : entry.Adjustments())
+    err << "ventsizer-cli: --" << SelectFieldOption(a.field) << ' ' << a.text << '\n';
+  out << (args.Flag("json") ? SelectionJson(screen, c.entry) : SelectionReport(screen));
   return kExitOk;
 }
 

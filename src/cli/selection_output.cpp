@@ -6,6 +6,7 @@
 #include "cli/command_common.h"
 #include "cli/text_table.h"
 #include "core/numbers.h"
+#include "ui/selection_result_rows.h"
 
 namespace vs::cli {
 
@@ -50,121 +51,127 @@ Json SelectionStateJson(const SelectionState& s) {
   return j;
 }
 
-std::string SelectionJson(const SelectionRequest& rq, const ModelMarks& marks, const PowerSupplyList& supplies,
-                          const SelectionRun& run) {
+std::string SelectionJson(const CliSelectionScreen& screen, int entry) {
+  const SelectionScreen& sc = screen.Screen();
+  const SelectionState& st = screen.State();
+  auto number = [&](SelField f) { return ToNumber(sc.Text(f), '.'); };
   Json j = Json::object();
   j["command"] = "select";
   j["decimalSeparator"] = ".";
-  j["units"] = UnitsJson(rq.units);
+  j["units"] = UnitsJson(screen.Units());
 
   Json in = Json::object();
-  in["powerSupply"] = SupplyLabel(supplies, rq.powerSupply);
-  in["heaters"] = rq.heatersNecessary ? "necessary" : "unnecessary";
-  in["roomConditions"] = rq.perPerson ? "perPerson" : "totalSupplyAir";
-  in["airflowPerPerson"] = rq.airflowPerPerson;
-  in["persons"] = rq.persons;
-  in["totalSupplyAir"] = RequestedTotalAir(rq);
-  in["supplyPressure"] = rq.supplyPressure;
-  in["extractPressure"] = rq.extractPressure;
-  in["roomTemp"] = RoundTenth(rq.roomTemp);
-  in["roomHumidity"] = rq.roomHumidity;
-  in["outdoorTemp"] = RoundTenth(rq.outdoorTemp);
-  in["outdoorHumidity"] = rq.outdoorHumidity;
+  in["powerSupply"] = sc.PowerSupplyText();
+  in["heaters"] = sc.HeatersNecessary() ? "necessary" : "unnecessary";
+  in["roomConditions"] = sc.RoomConditions() == 0 ? "perPerson" : "totalSupplyAir";
+  in["airflowPerPerson"] = number(SelField::AirflowPerPerson);
+  in["persons"] = number(SelField::Persons);
+  in["totalSupplyAir"] = number(SelField::TotalAir);
+  in["supplyPressure"] =
+      sc.Results().supplyPressureApplies ? number(SelField::SupplyPressure) : sc.StoredSupplyPressure();
+  in["extractPressure"] = number(SelField::ExtractPressure);
+  in["roomTemp"] = number(SelField::RoomTemp);
+  in["roomHumidity"] = number(SelField::RoomHumidity);
+  in["outdoorTemp"] = number(SelField::OutdoorTemp);
+  in["outdoorHumidity"] = number(SelField::OutdoorHumidity);
   Json speeds = Json::array();
-  for (std::size_t i = 0; i < rq.fanSpeeds.size(); ++i)
-    if (rq.fanSpeeds[i]) speeds.push_back(static_cast<double>(i + 1));
+  for (int i = 0; i < 4; ++i)
+    if (sc.FanSpeedChecked(i)) speeds.push_back(static_cast<double>(i + 1));
   in["fanSpeeds"] = speeds;
   // The marked models: ["ALL"], the named ones, or none at all.
   Json models = Json::array();
-  if (marks.all) models.push_back("ALL");
-  for (const auto& m : marks.names) models.push_back(m);
+  if (screen.Marks().all) models.push_back("ALL");
+  for (const auto& m : screen.Marks().names) models.push_back(m);
   in["models"] = models;
-  in["entry"] = rq.entry;
+  in["entry"] = entry;
   j["inputs"] = in;
 
-  j["entries"] = run.entries;
+  Json entries = Json::array();
+  for (const ModelListItem& item : sc.Entries()) entries.push_back(item.text);
+  j["entries"] = entries;
 
-  if (run.chosen > 0) {
-    j["chosenEntry"] = Json{{"index", run.chosen},
-                            {"text", run.entries[static_cast<std::size_t>(run.chosen - 1)]},
-                            {"model", run.state.SelectedModel},
-                            {"unitCount", run.state.UnitCount},
-                            {"fanSpeed", run.state.SelectedFanSpeed}};
+  if (sc.ChosenEntry() >= 0) {
+    j["chosenEntry"] = Json{{"index", sc.ChosenEntry() + 1},
+                            {"text", sc.Entries()[static_cast<std::size_t>(sc.ChosenEntry())].text},
+                            {"model", st.SelectedModel},
+                            {"unitCount", st.UnitCount},
+                            {"fanSpeed", st.SelectedFanSpeed}};
   } else {
     j["chosenEntry"] = nullptr;
   }
 
   Json results = Json::object();
-  for (const auto& [name, text] : ResultFields(run.results)) results[std::string(name)] = *text;
-  results["supplyPressureApplies"] = run.results.supplyPressureApplies;
+  for (const auto& [name, text] : ResultFields(sc.Results())) results[std::string(name)] = *text;
+  results["supplyPressureApplies"] = sc.Results().supplyPressureApplies;
   j["results"] = results;
 
-  j["fields"] = Json{{"preHeaterMode", HeaterModeName(run.fields.preHeater.mode)},
-                     {"preHeaterPower", run.fields.preHeater.power},
-                     {"preHeaterOutletTemp", run.fields.preHeater.outletTemp},
-                     {"afterHeaterMode", HeaterModeName(run.fields.afterHeater.mode)},
-                     {"afterHeaterPower", run.fields.afterHeater.power},
-                     {"afterHeaterOutletTemp", run.fields.afterHeater.outletTemp},
-                     {"supplyPressure", run.fields.point.supplyPressure}};
+  j["fields"] = Json{{"preHeaterMode", HeaterModeName(sc.PreHeaterMode())},
+                     {"preHeaterPower", sc.Text(SelField::PreHeaterPower)},
+                     {"preHeaterOutletTemp", sc.Text(SelField::PreHeaterTemp)},
+                     {"afterHeaterMode", HeaterModeName(sc.AfterHeaterMode())},
+                     {"afterHeaterPower", sc.Text(SelField::AfterHeaterPower)},
+                     {"afterHeaterOutletTemp", sc.Text(SelField::AfterHeaterTemp)},
+                     {"supplyPressure", sc.Text(SelField::SupplyPressure)}};
 
-  j["state"] = SelectionStateJson(run.state);
+  j["state"] = SelectionStateJson(st);
   return JsonText(j);
 }
 
-std::string SelectionReport(const SelectionRequest& rq, const PowerSupplyList& supplies, const SelectionRun& run) {
-  const UnitSettings& u = rq.units;
-  const SelectionResults& r = run.results;
-  const std::string t = TemperatureUnitText(u), q = AirflowUnitText(u), hx = HumidityUnitText(u),
-                    en = EnthalpyUnitOf(u) == EnthalpyUnit::BtuPerLb ? EnthalpyUnitText(u) : "kJ/kg", eh = EnthalpyUnitText(u);
+std::string SelectionReport(const CliSelectionScreen& screen) {
+  const SelectionScreen& sc = screen.Screen();
+  const UnitSettings& u = screen.Units();
+  const std::string q = AirflowUnitText(u), p = PressureUnitText(u);
   std::string out;
-  out += "Power supply: " + SupplyLabel(supplies, rq.powerSupply) + "   Total supply air: " +
-         PlainText(RequestedTotalAir(rq)) + " " + q + "   Supply static pressure: " +
-         (run.results.supplyPressureApplies
-              ? run.fields.point.supplyPressure + " " + PressureUnitText(u)
-              : "N/A (the chosen model ignores it; " + PlainText(rq.supplyPressure) + " " + PressureUnitText(u) +
-                    " kept)") +
+  out += "Power supply: " + sc.PowerSupplyText() + "   Total supply air: " + sc.Text(SelField::TotalAir) + " " + q +
+         "   Supply static pressure: " +
+         (sc.Results().supplyPressureApplies
+              ? sc.Text(SelField::SupplyPressure) + " " + p
+              : "N/A (the chosen model ignores it; " + PlainText(sc.StoredSupplyPressure()) + " " + p + " kept)") +
          "\n\n";
 
   out += "Selected Aerivo model & Fan Speed\n";
-  if (run.entries.empty()) out += "  (no model delivers the required air)\n";
-  for (std::size_t i = 0; i < run.entries.size(); ++i)
-    out += (static_cast<int>(i + 1) == run.chosen ? "* " : "  ") + std::to_string(i + 1) + "  " + run.entries[i] + "\n";
+  const auto& entries = sc.Entries();
+  if (entries.empty()) out += "  (no model delivers the required air)\n";
+  for (std::size_t i = 0; i < entries.size(); ++i)
+    out += (static_cast<int>(i) == sc.ChosenEntry() ? "* " : "  ") + std::to_string(i + 1) + "  " +
+           entries[i].text + "\n";
   out += "\n";
 
-  TextTable air({"Air", "Dry bulb (" + t + ")", "Abs. humidity (" + hx + ")", "RH (%)", "Enthalpy (" + eh + ")"});
-  air.Row({"Room air (RA)", run.fields.roomTemp, r.roomAbsoluteHumidity, run.fields.roomHumidity, r.roomEnthalpy});
-  air.Row({"Outdoor air (OA)", run.fields.outdoorTemp, r.outdoorAbsoluteHumidity, run.fields.outdoorHumidity,
-           r.outdoorEnthalpy});
-  air.Row({"Pre heater", run.fields.preHeater.outletTemp, r.outdoorAbsoluteHumidity, r.preheatedRelativeHumidity,
-           r.preheatedEnthalpy});
-  air.Row({"After heater", run.fields.afterHeater.outletTemp, r.aerivo.absoluteHumidity,
-           r.reheatedRelativeHumidity, r.reheatedEnthalpy});
-  air.Row({"Exhaust air (EA)", r.exhaustDryBulb, r.exhaustAbsoluteHumidity + " g/kg'", r.exhaustRelativeHumidity,
-           r.exhaustEnthalpy});
+  std::vector<std::string> head = {std::string(kAirStatesCorner)};
+  for (const TableColumn& c : SelectionAirStateColumns()) head.push_back(CaptionWithUnit(c.caption, c.unit, u));
+  TextTable air(head);
+  for (const AirStateRow& row : SelectionAirStateRows()) {
+    std::vector<std::string> cells = {std::string(row.caption)};
+    for (std::size_t i = 0; i < row.cells.size(); ++i) {
+      std::string cell = sc.TextOf(row.cells[i]);
+      // A result kept in another unit than its column's says which.
+      const ResultRow* result = FindSelectionResultRow(row.cells[i]);
+      if (result && result->unit != SelectionAirStateColumns()[i].unit)
+        cell += " " + UnitLabelText(result->unit, u);
+      cells.push_back(std::move(cell));
+    }
+    air.Row(cells);
+  }
   out += air.Render() + "\n";
 
-  out += "Pre heater: " + run.fields.preHeater.power + " W   After heater: " + run.fields.afterHeater.power +
-         " W\n";
-  out += "Heat exchange efficiency: " + r.heatExchangeEfficiency + " %   Enthalpy exchange efficiency: " +
-         r.enthalpyExchangeEfficiency + " %   Sound level: " + r.soundLevel + " dB\n\n";
+  out += "Pre heater: " + sc.Text(SelField::PreHeaterPower) + " W   After heater: " +
+         sc.Text(SelField::AfterHeaterPower) + " W\n";
+  std::string figures;
+  for (std::string_view name : {"efficiency.heatExchange", "efficiency.enthalpyExchange", "soundLevel"}) {
+    const ResultRow& row = *FindSelectionResultRow(name);
+    if (!figures.empty()) figures += "   ";
+    figures += std::string(row.caption) + ": " + sc.TextOf(name) + " " + UnitLabelText(row.unit, u);
+  }
+  out += figures + "\n\n";
 
-  TextTable cmp({"Supply air (SA)", "Aerivo", "Sensible heat exchanger", "Conventional ventilator"});
-  auto row = [&](const std::string& label, std::string ComparisonColumn::*field) {
-    cmp.Row({label, r.aerivo.*field, r.sensible.*field, r.conventional.*field});
-  };
-  row("Dry bulb temperature (" + t + ")", &ComparisonColumn::dryBulb);
-  row("Absolute humidity (" + hx + ")", &ComparisonColumn::absoluteHumidity);
-  row("Relative humidity (%)", &ComparisonColumn::relativeHumidity);
-  row("Enthalpy (" + en + ")", &ComparisonColumn::enthalpy);
-  row("Enthalpy (kcal/kg)", &ComparisonColumn::enthalpyKcal);
-  row("Total heat recovered (kW)", &ComparisonColumn::heatRecoveredKW);
-  row("Total heat recovered (kcal/h)", &ComparisonColumn::heatRecoveredKcalH);
-  row("Outdoor air load (kW)", &ComparisonColumn::outdoorLoadKW);
-  row("Outdoor air load (kcal/h)", &ComparisonColumn::outdoorLoadKcalH);
-  row("Outdoor air load ratio (%)", &ComparisonColumn::outdoorLoadRatio);
-  row("Real air volume (" + q + ")", &ComparisonColumn::realAirVolume);
+  std::vector<std::string> cmpHead = {std::string(kComparisonCorner)};
+  for (std::string_view h : SelectionComparisonHeads()) cmpHead.emplace_back(h);
+  TextTable cmp(cmpHead);
+  for (const ComparisonRow& row : SelectionComparisonRows())
+    cmp.Row({CaptionWithUnit(row.caption, row.unit, u), sc.TextOf(row.cells[0]), sc.TextOf(row.cells[1]),
+             sc.TextOf(row.cells[2])});
   out += cmp.Render();
-  out += "Exhaust real air volume: " + r.exhaustRealAirVolume + " " + q + "\n";
+  out += "Exhaust real air volume: " + sc.TextOf("exhaust.realAirVolume") + " " + q + "\n";
   return out;
 }
 

@@ -1,20 +1,18 @@
-// What the select command prints: a readable report or JSON with the entry
-// list, the chosen entry, every SelectionResults text under its stable name
-// and the numbers of SelectionState.
+// What the select command prints, read from the selection screen: a readable
+// report or JSON with the entry list, the chosen entry, every result text
+// under its stable name and the numbers of SelectionState.
 #pragma once
 
 #include <string>
-#include <vector>
 
 #include "cli/json_text.h"
-#include "cli/selection_run.h"
+#include "cli/selection_driver.h"
 
 namespace vs::cli {
 
-std::string SelectionJson(const SelectionRequest& request, const ModelMarks& marks, const PowerSupplyList& supplies,
-                          const SelectionRun& run);
-std::string SelectionReport(const SelectionRequest& request, const PowerSupplyList& supplies,
-                            const SelectionRun& run);
+// `entry` is the 1-based entry that was asked for.
+std::string SelectionJson(const CliSelectionScreen& screen, int entry);
+std::string SelectionReport(const CliSelectionScreen& screen);
 
 // The members of SelectionState as a JSON object.
 Json SelectionStateJson(const SelectionState& state);

@@ -9,6 +9,8 @@
 #include "cli_test_support.h"
 #include "support/temp_dir.h"
 
+#include <filesystem>
+
 namespace vs::cli::test {
 namespace {
 
@@ -88,6 +90,67 @@ TEST(ScheduleCommand, WritesTheOutputFileWholeOrNotAtAll) {
   o = RunCommand({"schedule", dir.File("rooms.csv"), "--out", dir.File("missing/schedule.csv")});
   EXPECT_EQ(o.status, kExitOutput);
   EXPECT_NE(o.err.find("cannot write " + dir.File("missing/schedule.csv") + ": its folder"), std::string::npos) << o.err;
+}
+
+// The rooms are typed one after another into one screen. Each room's figures
+// are still those of select alone: a room types over every field of the
+// last one, and a product of persons and airflow that is allowed is not cut
+// against the last room's values (room B after A, D after C), nor is an
+// allowed one let through.
+TEST(ScheduleCommand, EachRoomIsIndependentOfTheRoomBefore) {
+  vs::test::TempDir dir;
+  dir.Write("rooms.csv",
+            "room,persons,airflow_per_person,total_air,supply_pressure,outdoor_temp,room_rh,power_supply\n"
+            "A,1000,30,,150,-5,40,230V 50Hz\n"
+            "B,60,500,,,,,\n"
+            "C,20,500,,,,,\n"
+            "D,1500,20,,,,,\n"
+            "E,,,1200,20,10,,220V 60Hz\n"
+            "F,70,500,,,,,\n"
+            "G,3,,,,,,\n");
+  CliOutcome o = RunCommand({"schedule", dir.File("rooms.csv")});
+  EXPECT_EQ(o.status, kExitRowFailed);
+  EXPECT_EQ(o.err, "ventsizer-cli: " + dir.File("rooms.csv") +
+                       " line 7: airflow_per_person × persons: 500 × 70 is out of range; the total supply air allowed "
+                       "is 1 to 32767 m3/h (row skipped)\n");
+  const struct {
+    std::size_t row;
+    std::vector<std::string> select;
+  } rooms[] = {
+      {1, {"--persons", "1000", "--airflow-per-person", "30", "--supply-pressure", "150", "--outdoor-temp", "-5",
+           "--room-rh", "40", "--power-supply", "230V 50Hz"}},
+      {2, {"--persons", "60", "--airflow-per-person", "500"}},
+      {3, {"--persons", "20", "--airflow-per-person", "500"}},
+      {4, {"--persons", "1500", "--airflow-per-person", "20"}},
+      {5, {"--total-air", "1200", "--supply-pressure", "20", "--outdoor-temp", "10", "--power-supply", "220V 60Hz"}},
+      {6, {"--persons", "3"}},
+  };
+  for (const auto& r : rooms) {
+    SCOPED_TRACE(r.row);
+    EXPECT_EQ(Cell(o.out, r.row, "model"), SelectJsonText(r.select, "model"));
+    EXPECT_EQ(Cell(o.out, r.row, "fan_speed"), SelectJsonText(r.select, "fanSpeed"));
+    EXPECT_EQ(Cell(o.out, r.row, "real_air_volume"), SelectJsonText(r.select, "aerivo.realAirVolume"));
+    EXPECT_EQ(Cell(o.out, r.row, "supply_rh"), SelectJsonText(r.select, "aerivo.relativeHumidity"));
+    EXPECT_EQ(Cell(o.out, r.row, "outdoor_air_load_kw"), SelectJsonText(r.select, "aerivo.outdoorLoadKW"));
+  }
+}
+
+TEST(ScheduleCommand, ARoomFileThatCannotBeReadIsNamed) {
+  vs::test::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "rooms.csv");
+  const struct {
+    std::string file;
+    std::string message;
+  } cases[] = {
+      {dir.File("nope.csv"), "ventsizer-cli: cannot read the room file " + dir.File("nope.csv") + "\n"},
+      {dir.File("rooms.csv"), dir.File("rooms.csv")},  // a folder: the reader's message names it
+  };
+  for (const auto& c : cases) {
+    CliOutcome o = RunCommand({"schedule", c.file});
+    EXPECT_EQ(o.status, kExitUsage);
+    EXPECT_NE(o.err.find(c.message), std::string::npos) << o.err;
+    EXPECT_TRUE(o.out.empty());
+  }
 }
 
 TEST(ScheduleCommand, AnUnknownColumnRefusesTheFile) {

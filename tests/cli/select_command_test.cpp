@@ -1,9 +1,14 @@
 // The select command end to end on the shipped catalogue: its JSON against
 // the selection library called directly, figures checked by hand, refusals
-// of out-of-range values and of a missing or garbled catalogue.
+// of out-of-range values, the heater bounds the screen applies, a model name
+// with a comma, and a missing or garbled catalogue.
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
 
 #include "cli/cli_error.h"
 #include "cli/json_text.h"
@@ -15,6 +20,11 @@
 
 namespace vs::cli::test {
 namespace {
+
+std::string ReadShipped(const std::string& name) {
+  std::ifstream in(DistFolder() + name, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
 
 struct Direct {
   std::vector<std::string> entries;
@@ -203,6 +213,11 @@ TEST(SelectCommand, OutOfRangeValuesAreRefusedNamingOptionAndRange) {
       {{"--pre-heater-power", "500"}, "--pre-heater-power needs --heaters necessary"},
       {{"--heaters", "necessary", "--after-heater-power", "40000"},
        "--after-heater-power: 40000 is out of range; allowed 0 to 32767 W"},
+      {{"--persons", "0"}, "--persons: 0 is out of range; allowed 1 to 32767 persons"},
+      {{"--total-air", "54.5"}, "--total-air: 54.5 must be a whole number from 1 to 32767 m3/h"},
+      {{"--heaters", "necessary", "--pre-heater-power", "12.5"}, "--pre-heater-power: 12.5 must be a whole number"},
+      {{"--units", "0,2,0,0", "--extract-pressure", "2"},
+       "--extract-pressure: 2 is out of range; allowed 0 to 1.6 InH2O"},
       {{"--fan-speeds", "0,2"}, "--fan-speeds: 0 is out of range; allowed 1 to 4 (1 Ex. High, 2 High, 3 Low, 4 Ex. Low)"},
       {{"--entry", "99"}, "--entry: 99 is out of range; allowed 1 to "},
       {{"--models", "NOPE-1"}, "--models: the catalogue has no model \"NOPE-1\""},
@@ -218,24 +233,108 @@ TEST(SelectCommand, OutOfRangeValuesAreRefusedNamingOptionAndRange) {
   }
 }
 
-// With heaters, the pre-heater must keep the exhaust air unsaturated: below
-// -9.9 °C outdoors its power has a lower bound, which the message names.
-TEST(SelectCommand, PreHeaterPowerBelowTheSaturationBoundIsRefused) {
-  CliOutcome o = RunCommand({"select", "--heaters", "necessary", "--outdoor-temp", "-15", "--room-temp", "20"});
-  ASSERT_EQ(o.status, kExitUsage);
-  const std::string prefix = "ventsizer-cli: --pre-heater-power: 0 is out of range; allowed ";
-  ASSERT_EQ(o.err.rfind(prefix, 0), 0u) << o.err;
-  double low = LeadingNumber(o.err.substr(prefix.size()));
-  EXPECT_GT(low, 0);
-  EXPECT_NE(o.err.find("to 32767 W for these conditions"), std::string::npos);
+// The heater bounds depend on the computation: the screen's heater checks
+// apply them and the command reports each change on standard error, exit 0.
+TEST(SelectCommand, HeaterBoundsAreAppliedAndReportedOnStandardError) {
+  const std::vector<std::string> cold = {"--heaters", "necessary", "--room-temp", "20", "--outdoor-temp", "-15"};
+  auto with = [&](std::vector<std::string> more) {
+    std::vector<std::string> args = cold;
+    args.insert(args.end(), more.begin(), more.end());
+    return args;
+  };
+  const std::string unsaturated = " W: the least that keeps the exhaust air unsaturated\n";
+  const struct {
+    std::vector<std::string> args;
+    std::string field;    // the "fields" member that shows the value
+    std::string value;    // what it holds afterwards
+    std::string message;  // on standard error, after "ventsizer-cli: "; empty: none
+  } cases[] = {
+      // At -15 °C without a power, and with too little: both raised to the
+      // same least power (the one the refusal named before).
+      {cold, "preHeaterPower", "1500", "--pre-heater-power raised to 1500" + unsaturated},
+      {with({"--pre-heater-power", "10"}), "preHeaterPower", "1500", "--pre-heater-power raised to 1500" + unsaturated},
+      {with({"--pre-heater-power", "1500"}), "preHeaterPower", "1500", ""},
+      {with({"--pre-heater-power", "2000"}), "preHeaterPower", "2000", ""},
+      {with({"--pre-heater-power", "40000"}), "preHeaterPower", "32767",
+       "--pre-heater-power lowered to 32767 W: the most allowed\n"},
+      {{"--heaters", "necessary", "--room-temp", "20", "--outdoor-temp", "-20", "--pre-heater-temp", "-30"},
+       "preHeaterOutletTemp", "-6.9",
+       "--pre-heater-temp raised to -6.9 °C: the least that keeps the exhaust air unsaturated\n"},
+      {{"--heaters", "necessary", "--after-heater-temp", "130"}, "afterHeaterOutletTemp", "122",
+       "--after-heater-temp lowered to 122 °C: the most allowed\n"},
+      // The outdoor temperature is confirmed before the room temperature; at
+      // 0 °C with the room still at 24 °C the exhaust air would saturate,
+      // but the room at 22 °C needs no pre-heating: nothing is raised.
+      {{"--heaters", "necessary", "--after-heater-power", "1000", "--room-temp", "22", "--outdoor-temp", "0"},
+       "preHeaterPower", "0", ""},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"select", "--json"};
+    args.insert(args.end(), c.args.begin(), c.args.end());
+    SCOPED_TRACE(testing::PrintToString(args));
+    CliOutcome o = RunCommand(args);
+    ASSERT_EQ(o.status, 0) << o.err;
+    EXPECT_EQ(o.err, c.message.empty() ? "" : "ventsizer-cli: " + c.message);
+    EXPECT_EQ(Json::parse(o.out).at("fields").at(c.field), c.value);
+  }
+}
 
-  std::string ok = PlainText(low);
-  o = RunCommand({"select", "--heaters", "necessary", "--outdoor-temp", "-15", "--room-temp", "20",
-                  "--pre-heater-power", ok});
-  EXPECT_EQ(o.status, 0) << o.err;
-  o = RunCommand({"select", "--heaters", "necessary", "--outdoor-temp", "-15", "--room-temp", "20",
-                  "--pre-heater-power", PlainText(low - 1)});
-  EXPECT_EQ(o.status, kExitUsage);
+// A large real air volume at -40 °C needs more pre-heating than the field
+// holds: it takes the most it holds, and the command says that is not enough.
+TEST(SelectCommand, PreHeaterThatCannotKeepTheExhaustUnsaturatedTakesItsMost) {
+  CliOutcome o = RunCommand({"select", "--json", "--heaters", "necessary", "--total-air", "32767", "--outdoor-temp",
+                             "-40", "--entry", "5"});
+  ASSERT_EQ(o.status, 0) << o.err;
+  const std::string prefix =
+      "ventsizer-cli: --pre-heater-power raised to 32767 W: the heater cannot keep the exhaust air unsaturated "
+      "(that needs ";
+  ASSERT_EQ(o.err.rfind(prefix, 0), 0u) << o.err;
+  EXPECT_GT(LeadingNumber(o.err.substr(prefix.size())), 32767);
+  EXPECT_EQ(std::count(o.err.begin(), o.err.end(), '\n'), 1);  // reported once
+  const Json doc = Json::parse(o.out);
+  EXPECT_EQ(doc.at("fields").at("preHeaterPower"), "32767");
+  EXPECT_GT(ToNumber(doc.at("results").at("aerivo.realAirVolume").get<std::string>(), '.'), 30000);
+}
+
+// New converts the 400 m3/h total to 111 l/s, but the airflow per person
+// (5 l/s) × 20 persons is 100 l/s: the command confirms the airflow per
+// person as a user tabbing through, so the total follows the product.
+TEST(SelectCommand, TotalFollowsAirflowPerPersonTimesPersonsInEveryUnit) {
+  for (const char* units : {"0,0,0,0", "0,0,1,0", "1,2,2,2"}) {
+    CliOutcome o = RunCommand({"select", "--json", "--units", units});
+    ASSERT_EQ(o.status, 0) << o.err;
+    const Json doc = Json::parse(o.out);
+    const Json& in = doc.at("inputs");
+    EXPECT_EQ(in.at("totalSupplyAir").get<double>(),
+              in.at("airflowPerPerson").get<double>() * in.at("persons").get<double>())
+        << units;
+  }
+}
+
+// A model whose name holds a comma is chosen by its entry, not by reading
+// the entry's text back: its figures are those of the same model unrenamed.
+TEST(SelectCommand, ModelWithACommaInItsNameCanBeChosen) {
+  vs::test::TempDir dir;
+  std::string catalogue = ReadShipped("Model.pra");
+  for (std::size_t at = catalogue.find("\nAV-500 "); at != std::string::npos; at = catalogue.find("\nAV-500 ", at))
+    catalogue.replace(at + 1, 6, "AV,500");
+  dir.Write("Model.pra", catalogue);
+
+  const std::vector<std::string> args = {"select", "--json", "--total-air", "400", "--entry", "1"};
+  auto run = [&](const std::string& folder) {
+    std::vector<std::string> a = args;
+    a.insert(a.begin() + 1, {"--data", folder});
+    CliOutcome o = RunCommand(a, false);
+    EXPECT_EQ(o.status, 0) << o.err;
+    return Json::parse(o.out);
+  };
+  const Json shipped = run(DistFolder());
+  const Json renamed = run(dir.path().string());
+  ASSERT_EQ(shipped.at("chosenEntry").at("model"), "AV-500") << shipped.at("entries");
+  EXPECT_EQ(renamed.at("chosenEntry").at("model"), "AV,500");
+  EXPECT_EQ(renamed.at("chosenEntry").at("text").get<std::string>().rfind("AV,500 x 1unit", 0), 0u);
+  EXPECT_EQ(renamed.at("results"), shipped.at("results"));
+  EXPECT_NE(renamed.at("results").at("aerivo.realAirVolume"), "0");
 }
 
 TEST(SelectCommand, MissingOrGarbledCatalogueEndsWithStatus3) {
