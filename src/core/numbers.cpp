@@ -56,24 +56,79 @@ struct Decimal15 {
   int pointAt = 0;     // digits before the decimal point
 };
 
-Decimal15 ToDecimal15(double v) {
-  char buf[40];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
-  std::string_view t(buf, static_cast<std::size_t>(res.ptr - buf));  // "-1.23456789012345e+02"
+// Splits a scientific text of to_chars ("-1.2345e+02") into sign, digits
+// and the power of ten of the first digit.
+Decimal15 SplitScientific(std::string_view t) {
   Decimal15 d;
   if (t.front() == '-') {
     d.negative = true;
     t.remove_prefix(1);
   }
   const std::size_t e = t.find('e');
-  for (char c : t.substr(0, e))
-    if (c != '.') d.digits += c;
+  // "d.ddd": the first digit, then those after the point (15 fit the
+  // string's own buffer, so nothing is allocated).
+  d.digits.assign(t.substr(0, 1));
+  if (e > 2) d.digits.append(t.substr(2, e - 2));
   int exponent = 0;
   std::string_view exp = t.substr(e + 1);
   if (exp.front() == '+') exp.remove_prefix(1);
   std::from_chars(exp.data(), exp.data() + exp.size(), exponent);
   d.pointAt = exponent + 1;
   return d;
+}
+
+Decimal15 ToDecimal15(double v) {
+  char buf[40];
+  // The shortest text that reads back is fast to make; when it has at most
+  // 15 digits it is also the 15-digit rounding (a normal double lies far
+  // closer to it than half a step of the 15th digit). Subnormal numbers have
+  // too few bits for that, and longer texts need the rounding.
+  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+  std::string_view shortest(buf, static_cast<std::size_t>(res.ptr - buf));
+  const std::size_t mantissa = shortest.find('e') - (shortest.front() == '-' ? 1 : 0);
+  if (mantissa <= 16 && std::fabs(v) >= std::numeric_limits<double>::min()) {  // 15 digits and a point
+    Decimal15 d = SplitScientific(shortest);
+    d.digits.resize(15, '0');
+    return d;
+  }
+  res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific, 14);
+  return SplitScientific(std::string_view(buf, static_cast<std::size_t>(res.ptr - buf)));
+}
+
+// The %.15g form of a Decimal15: trailing zeros dropped, an exponent of two
+// digits at least when the first digit's power lies below -4 or from 15 on.
+std::string GeneralText(const Decimal15& d, char sep) {
+  std::string_view digits(d.digits);
+  while (digits.size() > 1 && digits.back() == '0') digits.remove_suffix(1);
+  const int x = d.pointAt - 1;
+  std::string s = d.negative ? "-" : "";
+  if (x < -4 || x >= 15) {
+    s += digits.front();
+    if (digits.size() > 1) {
+      s += sep;
+      s += digits.substr(1);
+    }
+    s += x < 0 ? "E-" : "E+";
+    const int a = x < 0 ? -x : x;
+    if (a < 10) s += '0';
+    s += std::to_string(a);
+  } else if (x >= 0) {
+    const std::size_t whole = static_cast<std::size_t>(x) + 1;
+    if (digits.size() <= whole) {
+      s += digits;
+      s.append(whole - digits.size(), '0');
+    } else {
+      s += digits.substr(0, whole);
+      s += sep;
+      s += digits.substr(whole);
+    }
+  } else {
+    s += '0';
+    s += sep;
+    s.append(static_cast<std::size_t>(-x - 1), '0');
+    s += digits;
+  }
+  return s;
 }
 
 // Adds one to a text of decimal digits ("199" -> "200", "99" -> "100").
@@ -88,11 +143,68 @@ void Increment(std::string& digits) {
   digits.insert(digits.begin(), '1');
 }
 
+// Most texts on the screens are of values with a few decimals (a tenth-
+// rounded temperature, a whole number of watts). Such a value is r / 10^k for
+// a whole r below 10^15; that decimal then is its 15-digit form, found with
+// integer arithmetic instead of the general conversion. False when the value
+// is not of that kind (or below 1e-4, which the plain text writes with an
+// exponent).
+struct ShortDecimal {
+  std::int64_t scaled = 0;  // |v| × 10^decimals, whole
+  int decimals = 0;
+};
+
+bool ToShortDecimal(double v, ShortDecimal& out) {
+  static constexpr double kPowers[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+  const double a = std::fabs(v);
+  if (!(a >= 1e-4) || a >= 1e15) return false;
+  for (int k = 0; k < 7; ++k) {
+    const double s = a * kPowers[k];
+    if (s >= 1e15) return false;
+    const double r = std::nearbyint(s);
+    if (r / kPowers[k] == a) {
+      out.scaled = static_cast<std::int64_t>(r);
+      out.decimals = k;
+      return true;
+    }
+  }
+  return false;
+}
+
+// The digits of `d` with the separator before its decimals, trailing zeros of
+// the decimals dropped.
+std::string ShortDecimalText(bool negative, const ShortDecimal& d, char sep) {
+  char buf[24];
+  auto res = std::to_chars(buf, buf + sizeof buf, d.scaled);
+  std::string digits(buf, res.ptr);
+  std::string s = negative ? "-" : "";
+  if (d.decimals == 0) return s + digits;
+  const std::size_t k = static_cast<std::size_t>(d.decimals);
+  if (digits.size() <= k) digits.insert(0, k + 1 - digits.size(), '0');
+  std::string_view frac = std::string_view(digits).substr(digits.size() - k);
+  while (!frac.empty() && frac.back() == '0') frac.remove_suffix(1);
+  s.append(digits, 0, digits.size() - k);
+  if (!frac.empty()) {
+    s += sep;
+    s += frac;
+  }
+  return s;
+}
+
 }  // namespace
 
 std::string WholeText(double v) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+  if (ShortDecimal sd; ToShortDecimal(v, sd)) {
+    std::int64_t whole = sd.scaled;
+    std::int64_t unit = 1;
+    for (int i = 0; i < sd.decimals; ++i) unit *= 10;
+    whole = sd.scaled / unit;
+    if (sd.decimals > 0 && (sd.scaled % unit) * 10 / unit >= 5) ++whole;  // halves away from zero
+    if (whole == 0) return "0";
+    return (v < 0 ? "-" : "") + std::to_string(whole);
+  }
   const Decimal15 d = ToDecimal15(v);
   std::string whole;
   bool roundUp = false;
@@ -112,30 +224,22 @@ std::string WholeText(double v) {
 
 std::string PlainText(double v, char sep) {
   if (v == 0 || !std::isfinite(v)) return "0";
-  char buf[64];
-  auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
-  std::string s(buf, res.ptr);
+  if (ShortDecimal sd; ToShortDecimal(v, sd)) return ShortDecimalText(v < 0, sd, sep);
+  Decimal15 d = ToDecimal15(v);
   // Next to the largest double the 15-digit form rounds past it and would
   // overflow when read back; the sixteenth digit is then cut, not rounded.
-  double back = 0;
-  if (std::from_chars(s.data(), s.data() + s.size(), back).ec == std::errc::result_out_of_range) {
-    char wide[40];
-    auto r17 = std::to_chars(wide, wide + sizeof wide, v, std::chars_format::scientific, 16);
-    std::string_view t(wide, static_cast<std::size_t>(r17.ptr - wide));  // "1.7976931348623157e+308"
-    std::string cut(t.substr(0, t.find('.') + 15));
-    cut += t.substr(t.find('e'));
-    std::from_chars(cut.data(), cut.data() + cut.size(), back);
-    res = std::to_chars(buf, buf + sizeof buf, back, std::chars_format::general, 15);
-    s.assign(buf, res.ptr);
+  if (std::fabs(v) >= 1.79769313486e308) {
+    const std::string rounded = GeneralText(d, '.');
+    double back = 0;
+    if (std::from_chars(rounded.data(), rounded.data() + rounded.size(), back).ec ==
+        std::errc::result_out_of_range) {
+      char wide[40];
+      auto r17 = std::to_chars(wide, wide + sizeof wide, v, std::chars_format::scientific, 16);
+      d = SplitScientific(std::string_view(wide, static_cast<std::size_t>(r17.ptr - wide)));
+      d.digits.resize(15);
+    }
   }
-  auto e = s.find('e');
-  if (e != std::string::npos) {
-    // to_chars writes e.g. "1e-05"; the plain text spells it "1E-05".
-    s[e] = 'E';
-  }
-  for (char& c : s)
-    if (c == '.') c = sep;
-  return s;
+  return GeneralText(d, sep);
 }
 
 std::string_view Trim(std::string_view text) {
@@ -153,29 +257,35 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 // mantissa digit, and rewrites it with "." for from_chars.
 std::optional<double> ParseStrict(std::string_view text, char sep) {
   text = Trim(text);
-  std::string canon;
   std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-    if (text[i] == '-') canon += '-';
-    ++i;
-  }
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+  const std::size_t mantissaStart = i;
   int mantissaDigits = 0;
-  while (i < text.size() && IsDigit(text[i])) canon += text[i++], ++mantissaDigits;
+  std::size_t sepAt = std::string_view::npos;
+  while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
   if (i < text.size() && text[i] == sep) {
-    canon += '.';
-    ++i;
-    while (i < text.size() && IsDigit(text[i])) canon += text[i++], ++mantissaDigits;
+    sepAt = i++;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++mantissaDigits;
   }
   if (mantissaDigits == 0) return std::nullopt;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    canon += 'e';
     ++i;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) canon += text[i++];
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
     int expDigits = 0;
-    while (i < text.size() && IsDigit(text[i])) canon += text[i++], ++expDigits;
+    while (i < text.size() && IsDigit(text[i])) ++i, ++expDigits;
     if (expDigits == 0) return std::nullopt;
   }
   if (i != text.size()) return std::nullopt;
+
+  // from_chars takes no "+" and only "." as the point: hand it the text
+  // itself where it can, else a copy with those two mended.
+  std::string copy;
+  std::string_view canon = text;
+  if (text.front() == '+' || (sepAt != std::string_view::npos && sep != '.')) {
+    copy.assign(text.substr(text.front() == '+' ? mantissaStart : 0));
+    if (sepAt != std::string_view::npos) copy[sepAt - (text.front() == '+' ? mantissaStart : 0)] = '.';
+    canon = copy;
+  }
   double v = 0;
   auto res = std::from_chars(canon.data(), canon.data() + canon.size(), v);
   if (res.ec != std::errc() || res.ptr != canon.data() + canon.size() || !std::isfinite(v))

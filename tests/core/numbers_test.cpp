@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
 #include <limits>
 
 namespace vs {
@@ -150,6 +154,54 @@ TEST(NumberText, PlainTextIsShortestWithUserSeparator) {
       {123456789012345.0, '.', "123456789012345"},
   };
   for (const auto& c : cases) EXPECT_EQ(PlainText(c.v, c.sep), c.text) << c.v;
+}
+
+// The plain text is printf's "%.15g" with "E" for the exponent. It is made
+// from the shortest text that reads back where that has at most 15 digits;
+// this compares it with the rounding to 15 digits over many magnitudes.
+TEST(NumberText, PlainTextIsTheFifteenDigitGeneralForm) {
+  auto reference = [](double v) {
+    char buf[64];
+    auto res = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::general, 15);
+    std::string s(buf, res.ptr);
+    if (auto e = s.find('e'); e != std::string::npos) s[e] = 'E';
+    return s;
+  };
+  std::mt19937_64 random(20261213);
+  std::uniform_real_distribution<double> mantissa(-10, 10);
+  std::uniform_int_distribution<int> exponent(-320, 307);
+  for (int i = 0; i < 200000; ++i) {
+    double v = mantissa(random) * std::pow(10.0, exponent(random));
+    if (i % 4 == 1) v = std::round(v * 1e3) / 1e3;  // short decimals, the common case
+    if (i % 4 == 2) v = static_cast<double>(static_cast<std::int64_t>(random() % 100000000)) / 10;
+    if (v == 0 || !std::isfinite(v) || std::fabs(v) >= 1.79769313486e308) continue;
+    ASSERT_EQ(PlainText(v), reference(v)) << std::hexfloat << v;
+  }
+}
+
+// "#####0" rounds the 15-digit form halves away from zero: checked against
+// that form's text over values with few and with many decimals.
+TEST(NumberText, WholeTextRoundsTheFifteenDigitForm) {
+  auto reference = [](double v) {
+    // The 15 significant digits as text, then rounded at the point.
+    char g[64];
+    auto rg = std::to_chars(g, g + sizeof g, std::fabs(v), std::chars_format::general, 15);
+    std::string d(g, rg.ptr);
+    const std::size_t point = d.find('.');
+    std::string whole = d.substr(0, point);
+    long long w = std::stoll(whole);
+    if (point != std::string::npos && d[point + 1] >= '5') ++w;
+    if (w == 0) return std::string("0");
+    return (v < 0 ? "-" : "") + std::to_string(w);
+  };
+  std::mt19937_64 random(7);
+  std::uniform_real_distribution<double> value(-1e6, 1e6);
+  for (int i = 0; i < 200000; ++i) {
+    double v = value(random);
+    if (i % 3 == 1) v = std::round(v * 10) / 10;
+    if (i % 3 == 2) v = std::round(v * 2) / 2;  // exact halves
+    ASSERT_EQ(WholeText(v), reference(v)) << std::hexfloat << v;
+  }
 }
 
 TEST(NumberParse, UserFormat) {
