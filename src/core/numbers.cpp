@@ -196,6 +196,17 @@ std::string ShortDecimalText(bool negative, const ShortDecimal& d, char sep) {
 std::string WholeText(double v) {
   if (std::isnan(v)) return "nan";
   if (std::isinf(v)) return v < 0 ? "-inf" : "inf";
+  // Below 1e9 the 15-digit form lies within 5e-7 of the value, so a fraction
+  // clearly away from a half rounds the same either way.
+  if (const double a = std::fabs(v); a < 1e9) {
+    const double floor = std::floor(a);
+    const double fraction = a - floor;
+    if (std::fabs(fraction - 0.5) > 1e-6) {
+      const auto whole = static_cast<std::int64_t>(floor) + (fraction > 0.5 ? 1 : 0);
+      if (whole == 0) return "0";
+      return (v < 0 ? "-" : "") + std::to_string(whole);
+    }
+  }
   if (ShortDecimal sd; ToShortDecimal(v, sd)) {
     std::int64_t whole = sd.scaled;
     std::int64_t unit = 1;
@@ -276,6 +287,21 @@ std::optional<double> ParseStrict(std::string_view text, char sep) {
     if (expDigits == 0) return std::nullopt;
   }
   if (i != text.size()) return std::nullopt;
+
+  // Up to 15 digits without an exponent: the digits as a whole number divided
+  // by a power of ten are both exact, so the one division rounds correctly,
+  // as from_chars would.
+  if (mantissaDigits <= 15 && (sepAt == std::string_view::npos ? i : i - 1) - mantissaStart ==
+                                  static_cast<std::size_t>(mantissaDigits)) {
+    static constexpr double kPowers[] = {1,    1e1,  1e2,  1e3,  1e4,  1e5,  1e6, 1e7,
+                                         1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+    std::int64_t m = 0;
+    for (std::size_t j = mantissaStart; j < i; ++j)
+      if (j != sepAt) m = m * 10 + (text[j] - '0');
+    const std::size_t decimals = sepAt == std::string_view::npos ? 0 : i - sepAt - 1;
+    const double v = static_cast<double>(m) / kPowers[decimals];
+    return text.front() == '-' ? -v : v;
+  }
 
   // from_chars takes no "+" and only "." as the point: hand it the text
   // itself where it can, else a copy with those two mended.

@@ -204,6 +204,30 @@ TEST(NumberText, WholeTextRoundsTheFifteenDigitForm) {
   }
 }
 
+// Short decimals are read without from_chars; the value must be the same
+// correctly rounded double it gives, for every length up to 15 digits.
+TEST(NumberParse, ShortDecimalsReadAsFromChars) {
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 200000; ++i) {
+    const int digits = 1 + static_cast<int>(random() % 15);
+    std::string text = random() % 2 ? "-" : "";
+    std::string plain = text;
+    const int point = static_cast<int>(random() % (digits + 1));
+    for (int d = 0; d < digits; ++d) {
+      if (d == point && d > 0) text += ',', plain += '.';
+      const char c = static_cast<char>('0' + random() % 10);
+      text += c;
+      plain += c;
+    }
+    double expected = 0;
+    std::from_chars(plain.data(), plain.data() + plain.size(), expected);
+    const auto got = ParseNumber(text, ',');
+    ASSERT_TRUE(got) << text;
+    ASSERT_EQ(*got, expected) << text;
+    ASSERT_EQ(std::signbit(*got), std::signbit(expected)) << text;
+  }
+}
+
 TEST(NumberParse, UserFormat) {
   const struct {
     const char* text;
