@@ -71,12 +71,13 @@ void RequireOtherLinesKept(std::string_view before, std::string_view after) {
   std::size_t s = 0;
   while (s < o.size() - p && s < n.size() - p && o[o.size() - 1 - s] == n[n.size() - 1 - s]) ++s;
   const std::size_t oldChanged = o.size() - p - s, newChanged = n.size() - p - s;
+  const bool unchanged = oldChanged == 0 && newChanged == 0;  // the value was already there
   const bool replaced = oldChanged == 1 && newChanged == 1;
   const bool added = oldChanged == 0 && newChanged >= 1 && newChanged <= 3;
   const bool endedAndAdded = oldChanged == 1 && newChanged >= 2 && newChanged <= 4 && p + 1 == o.size() &&
                              o[p].find('\n') == std::string::npos &&
                              (n[p] == o[p] + "\r\n" || n[p] == o[p] + "\n");
-  Require(replaced || added || endedAndAdded, "a write keeps every other line byte for byte",
+  Require(unchanged || replaced || added || endedAndAdded, "a write keeps every other line byte for byte",
           Shown(before) + " became " + Shown(after));
 }
 
