@@ -7,8 +7,8 @@
 #include "cli/cli_error.h"
 #include "cli/command_common.h"
 #include "cli/option_values.h"
+#include "cli/selection_driver.h"
 #include "core/numbers.h"
-#include "selection/selection_defaults.h"
 #include "ui/calculation_fields.h"
 
 namespace vs::cli {
@@ -125,9 +125,11 @@ const std::vector<OptionDef>& CalcOptionDefs() {
 
 CalcScreenRun::CalcScreenRun(const CliData& data, const UnitSettings& units)
     : units_(units),
-      selection_([&units] {
+      // No selection ran: only the selection screen's total supply air after
+      // New is taken over, for a model without fan-speed curves.
+      selection_([&data, &units] {
         SelectionState s;
-        s.TotalSupplyAir = NewSelectionDefaults(units).Total_supply_air;
+        s.TotalSupplyAir = CliSelectionScreen(data, units, ModelMarks{}, FanSpeedChecks{1, 1, 1, 1}).State().TotalSupplyAir;
         return s;
       }()),
       screen_(CalculationSession{.catalogue = data.product.Catalogue,

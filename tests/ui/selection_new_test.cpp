@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "core/numbers.h"
-#include "selection/selection_defaults.h"
 #include "selection_screen_fixture.h"
 
 namespace vs::test {
@@ -80,8 +79,21 @@ TEST_F(NewTest, NewFromTheMenuAfterChanges) {
 // fields (the room temperature cut, the others rounded at the spin's
 // resolution), the same values the command-line defaults start from.
 TEST_F(NewTest, DefaultsInOtherUnits) {
-  const UnitSettings cases[] = {{1, 2, 1, 2}, {1, 1, 2, 1}, {0, 2, 1, 0}, {1, 0, 0, 0}};
-  for (const UnitSettings& u : cases) {
+  // 24 °C = 75.2 °F (the room spin cut), 30 °C = 86 °F; 100 Pa = 10.2 mmH2O
+  // and 150 Pa = 15.3, whole on the spin; 100 Pa = 0.4015 InH2O, 150 Pa =
+  // 0.6022; 20 m3/h = 5.56 l/s and 400 = 111.1, cut; 20 m3/h = 11.77 CFM,
+  // 400 = 235.4.
+  const struct {
+    UnitSettings u;
+    const char *roomTemp, *outdoorTemp, *supplyPressure, *extractPressure, *perPerson, *total;
+  } cases[] = {
+      {{1, 2, 1, 2}, "75.2", "86", "0.4", "0.6", "5", "111"},
+      {{1, 1, 2, 1}, "75.2", "86", "10", "15", "11", "235"},
+      {{0, 2, 1, 0}, "24", "30", "0.4", "0.6", "5", "111"},
+      {{1, 0, 0, 0}, "75.2", "86", "100", "150", "20", "400"},
+  };
+  for (const auto& c : cases) {
+    const UnitSettings& u = c.u;
     SCOPED_TRACE(testing::Message() << u.Temperature << u.Pressure << u.Airflow << u.Enthalpy);
     units = u;
     previousPressure = 1;  // left by an earlier switch: New converts from the first units
@@ -89,13 +101,12 @@ TEST_F(NewTest, DefaultsInOtherUnits) {
     Open();
     EXPECT_EQ(units.Temperature, u.Temperature);  // given back after New
     EXPECT_EQ(units.Pressure, u.Pressure);
-    const SelectionDefaults d = NewSelectionDefaults(u);
-    EXPECT_EQ(Text(SelField::RoomTemp), PlainText(d.Indoor_Temperature));
-    EXPECT_EQ(Text(SelField::OutdoorTemp), PlainText(d.Outdoor_Temperature));
-    EXPECT_EQ(Text(SelField::SupplyPressure), PlainText(d.Supply_pressure));
-    EXPECT_EQ(Text(SelField::ExtractPressure), PlainText(d.Extract_pressure));
-    EXPECT_EQ(Text(SelField::AirflowPerPerson), PlainText(d.Airflow_per_person));
-    EXPECT_EQ(Text(SelField::TotalAir), PlainText(d.Total_supply_air));
+    EXPECT_EQ(Text(SelField::RoomTemp), c.roomTemp);
+    EXPECT_EQ(Text(SelField::OutdoorTemp), c.outdoorTemp);
+    EXPECT_EQ(Text(SelField::SupplyPressure), c.supplyPressure);
+    EXPECT_EQ(Text(SelField::ExtractPressure), c.extractPressure);
+    EXPECT_EQ(Text(SelField::AirflowPerPerson), c.perPerson);
+    EXPECT_EQ(Text(SelField::TotalAir), c.total);
     EXPECT_EQ(Text(SelField::RoomHumidity), "50");
     EXPECT_EQ(Text(SelField::Persons), "20");
     const FieldDef& pressure = SelectionFieldDef(SelField::SupplyPressure);
