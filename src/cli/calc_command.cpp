@@ -159,6 +159,11 @@ void DriveCalcScreen(const ParsedArgs& args, const CliData& data, CalcScreenRun&
   if (screen.Models().items.empty()) throw UsageError("the catalogue offers no model for this power supply");
   ChooseModel(args, data, screen);
   ChooseFanSpeed(args, screen);
+  // A model without fan-speed curves takes the air volume typed; without
+  // --air-volume the field is emptied, so that the computation fills it with
+  // the selection's total (it may still hold what the model listed first
+  // computed during the screen's load in other units).
+  if (!args.Value("air-volume") && !screen.Locked(CalcField::AirVolume)) screen.Type(CalcField::AirVolume, "");
   screen.SetEventsEnabled(true);
 
   // Each changed field recomputes when it is left. A result without a
