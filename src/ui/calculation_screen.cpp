@@ -63,7 +63,9 @@ Bounds CalculationScreen::LeaveBounds(int i) const {
 void CalculationScreen::Leave(int i) {
   field(i).highlighted = false;
   if (!modified_) return;
-  if (Trim(Text(i)).empty()) SetText(i, "0");
+  // An empty field becomes "0"; so does one the key filter left without a
+  // number (a lone separator), which would otherwise count as 0 unseen.
+  if (!ParseNumber(Text(i), s_.decimalSeparator)) SetText(i, "0");
   SetText(i, BringIntoBounds(Text(i), LeaveBounds(i), s_.decimalSeparator));
   const double v = ToNumber(Text(i), s_.decimalSeparator);
   const CalculationFieldDef& d = Def(i);
@@ -164,7 +166,7 @@ void CalculationScreen::BonusEnter() { BonusCheckClicked(); }
 
 void CalculationScreen::BonusCheckClicked() {
   if (!eventsEnabled_) return;
-  if (Trim(payBack_.BonusText()).empty()) TypeBonus("0");
+  if (!ParseNumber(payBack_.BonusText(), s_.decimalSeparator)) TypeBonus("0");
   Recalculate();
 }
 

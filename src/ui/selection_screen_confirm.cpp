@@ -33,7 +33,10 @@ SelectionOutcome SelectionScreen::Confirm(SelField field) {
     out.text = Text(field);
     return out;
   }
-  if (Trim(Text(field)).empty()) SetText(field, "0");
+  // An empty field becomes "0"; so does one the key filter left without a
+  // number (a lone "." or "-"), which would otherwise count as 0 unseen.
+  const bool notApplicable = field == SelField::SupplyPressure && Text(field) == "N/A";
+  if (!notApplicable && !ParseNumber(Text(field), s_.decimalSeparator)) SetText(field, "0");
   CheckRange(field);
   if (field == SelField::RoomTemp || field == SelField::OutdoorTemp)
     SetText(field, PlainText(RoundTenth(ToNumber(Text(field), s_.decimalSeparator)), s_.decimalSeparator));

@@ -26,6 +26,9 @@ TEST_F(CalcScreenTest, LeavingAFieldBringsItIntoItsBounds) {
       {"60 °C", CalcField::HeatingIndoorTemp, "60", "50", 500},
       {"-45.5 °C", CalcField::HeatingOutdoorTemp, "-45.5", "-40", -400},
       {"an emptied humidity", CalcField::CoolingIndoorRh, "", "0", 0},
+      // The key filter lets a lone separator through; it is no number.
+      {"a lone separator", CalcField::CoolingIndoorRh, ".", "0", 0},
+      {"a lone separator in the COP", CalcField::HeatingCop, ".", "1.5", 15},
       {"a humidity in range", CalcField::HeatingOutdoorRh, "79.5", "79.5", 795},
       // The catalogue has 7 rows, fewer than 150.
       {"150 units", CalcField::UnitCount, "150", "7", 7},

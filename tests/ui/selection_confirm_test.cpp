@@ -84,6 +84,28 @@ TEST_F(ConfirmTest, OutdoorTemperatureRangeAndTenths) {
   }
 }
 
+// The key filter lets a lone separator or minus sign through: no number, so
+// the confirmation writes "0" (then the range), never leaves the text.
+TEST_F(ConfirmTest, TextsWithoutANumberBecomeZero) {
+  const struct {
+    SelField field;
+    const char* typed;
+    const char* shown;
+  } cases[] = {
+      {SelField::RoomHumidity, ".", "0"},
+      {SelField::OutdoorHumidity, "  ", "0"},
+      {SelField::Persons, ".", "1"},
+      {SelField::TotalAir, "-", "1"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Open();
+    if (c.field == SelField::TotalAir) screen->ChooseRoomConditions(1);
+    Enter(c.field, c.typed);
+    EXPECT_EQ(Text(c.field), c.shown);
+  }
+}
+
 TEST_F(ConfirmTest, FixedRangesPerUnit) {
   const struct {
     UnitSettings units;
