@@ -191,6 +191,25 @@ std::string ShortDecimalText(bool negative, const ShortDecimal& d, char sep) {
   return s;
 }
 
+// The 15-digit form, except next to the largest double, where rounding the
+// 15th digit up would give a number beyond it that cannot be read back: the
+// sixteenth digit is then cut, not rounded.
+Decimal15 ReadableDecimal15(double v) {
+  Decimal15 d = ToDecimal15(v);
+  if (std::fabs(v) >= 1.79769313486e308) {
+    const std::string rounded = GeneralText(d, '.');
+    double back = 0;
+    if (std::from_chars(rounded.data(), rounded.data() + rounded.size(), back).ec ==
+        std::errc::result_out_of_range) {
+      char wide[40];
+      auto r17 = std::to_chars(wide, wide + sizeof wide, v, std::chars_format::scientific, 16);
+      d = SplitScientific(std::string_view(wide, static_cast<std::size_t>(r17.ptr - wide)));
+      d.digits.resize(15);
+    }
+  }
+  return d;
+}
+
 }  // namespace
 
 std::string WholeText(double v) {
@@ -216,7 +235,7 @@ std::string WholeText(double v) {
     if (whole == 0) return "0";
     return (v < 0 ? "-" : "") + std::to_string(whole);
   }
-  const Decimal15 d = ToDecimal15(v);
+  const Decimal15 d = ReadableDecimal15(v);
   std::string whole;
   bool roundUp = false;
   if (d.pointAt >= static_cast<int>(d.digits.size())) {
@@ -236,21 +255,7 @@ std::string WholeText(double v) {
 std::string PlainText(double v, char sep) {
   if (v == 0 || !std::isfinite(v)) return "0";
   if (ShortDecimal sd; ToShortDecimal(v, sd)) return ShortDecimalText(v < 0, sd, sep);
-  Decimal15 d = ToDecimal15(v);
-  // Next to the largest double the 15-digit form rounds past it and would
-  // overflow when read back; the sixteenth digit is then cut, not rounded.
-  if (std::fabs(v) >= 1.79769313486e308) {
-    const std::string rounded = GeneralText(d, '.');
-    double back = 0;
-    if (std::from_chars(rounded.data(), rounded.data() + rounded.size(), back).ec ==
-        std::errc::result_out_of_range) {
-      char wide[40];
-      auto r17 = std::to_chars(wide, wide + sizeof wide, v, std::chars_format::scientific, 16);
-      d = SplitScientific(std::string_view(wide, static_cast<std::size_t>(r17.ptr - wide)));
-      d.digits.resize(15);
-    }
-  }
-  return GeneralText(d, sep);
+  return GeneralText(ReadableDecimal15(v), sep);
 }
 
 std::string_view Trim(std::string_view text) {

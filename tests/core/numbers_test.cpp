@@ -135,8 +135,14 @@ TEST(NumberText, EveryPlainTextReadsBackToItself) {
       EXPECT_EQ(PlainText(*back, sep), text);
     }
   }
-  // Next to the largest double the sixteenth digit is cut, not rounded up.
+  // Next to the largest double the sixteenth digit is cut, not rounded up,
+  // in the plain text and in the "#####0" text alike.
   EXPECT_EQ(PlainText(L::max()), "1.79769313486231E+308");
+  for (double v : {L::max(), -L::max(), std::nextafter(L::max(), 0.0)}) {
+    const auto whole = ParseInvariant(WholeText(v));
+    ASSERT_TRUE(whole.has_value()) << v;
+    EXPECT_EQ(WholeText(*whole), WholeText(v));
+  }
   EXPECT_EQ(PlainText(-L::max(), ','), "-1,79769313486231E+308");
   EXPECT_EQ(PlainText(1.7976931348623e308), "1.7976931348623E+308");
 }
