@@ -111,7 +111,8 @@ TEST(NumberText, EveryDoubleHasAWholeText) {
   EXPECT_EQ(WholeText(1e63), "1" + std::string(63, '0'));
   EXPECT_EQ(WholeText(-1e70), "-1" + std::string(70, '0'));
   const std::string largest = WholeText(std::numeric_limits<double>::max());
-  EXPECT_EQ(largest, "179769313486232" + std::string(294, '0'));
+  // Its 15th digit is cut as in the plain text: rounded up it would not read back.
+  EXPECT_EQ(largest, "179769313486231" + std::string(294, '0'));
   EXPECT_EQ(WholeText(std::numeric_limits<double>::denorm_min()), "0");
   EXPECT_EQ(WholeText(std::numeric_limits<double>::infinity()), "inf");
   EXPECT_EQ(WholeText(-std::numeric_limits<double>::infinity()), "-inf");
