@@ -129,7 +129,8 @@ CalcScreenRun::CalcScreenRun(const CliData& data, const UnitSettings& units)
       // New is taken over, for a model without fan-speed curves.
       selection_([&data, &units] {
         SelectionState s;
-        s.TotalSupplyAir = CliSelectionScreen(data, units, ModelMarks{}, FanSpeedChecks{1, 1, 1, 1}).State().TotalSupplyAir;
+        const CliSelectionScreen opened(data, units, ModelMarks{}, FanSpeedChecks{1, 1, 1, 1});
+        s.TotalSupplyAir = opened.State().TotalSupplyAir;
         return s;
       }()),
       screen_(CalculationSession{.catalogue = data.product.Catalogue,
