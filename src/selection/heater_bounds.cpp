@@ -58,11 +58,4 @@ HeaterRange AfterHeaterTempRange(const UnitSettings& u, const SelectionState& st
   return {supply, 122, false};
 }
 
-HeaterBounds ComputeHeaterBounds(const UnitSettings& u, double outdoorShown, bool necessary,
-                                 std::string_view realAirVolumeText, char sep, const SelectionState& state) {
-  const double S = ExhaustSaturationLimit(state);
-  return {PreHeaterPowerRange(u, outdoorShown, necessary, realAirVolumeText, sep, S),
-          PreHeaterTempRange(u, outdoorShown, S), AfterHeaterTempRange(u, state)};
-}
-
 }  // namespace vs

@@ -55,13 +55,4 @@ HeaterRange PreHeaterTempRange(const UnitSettings& units, double outdoorTempShow
 // the last computation up to 122 in either unit.
 HeaterRange AfterHeaterTempRange(const UnitSettings& units, const SelectionState& state);
 
-// All three for the air states and efficiencies in `state`.
-struct HeaterBounds {
-  HeaterRange preHeaterPower;
-  HeaterRange preHeaterTemp;
-  HeaterRange afterHeaterTemp;
-};
-HeaterBounds ComputeHeaterBounds(const UnitSettings& units, double outdoorTempShown, bool inletHeaterNecessary,
-                                 std::string_view realAirVolumeText, char sep, const SelectionState& state);
-
 }  // namespace vs

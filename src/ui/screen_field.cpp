@@ -119,11 +119,6 @@ std::string BringIntoBounds(std::string_view text, const Bounds& bounds, char de
   return std::string(text);
 }
 
-bool WithinRange(const FieldDef& field, const UnitSettings& units, double v) {
-  const auto r = Range(field, units);
-  return !r || r->Contains(v);
-}
-
 std::string RangeText(const FieldDef& field, const UnitSettings& units) {
   const auto r = Range(field, units);
   if (!r) return "";

@@ -115,11 +115,6 @@ std::optional<TextState> FilterKey(const FieldDef& field, const UnitSettings& un
 // (blanks removed) or not a number is returned unchanged.
 std::string BringIntoBounds(std::string_view text, const Bounds& bounds, char decimalSeparator);
 
-// Whether `v` is acceptable for the field in these units (for refusing a
-// value before it is typed, as ventsizer-cli does). True when the field has
-// no fixed range.
-bool WithinRange(const FieldDef& field, const UnitSettings& units, double v);
-
 // The field's range in words: "-40 to 50 °C".
 std::string RangeText(const FieldDef& field, const UnitSettings& units);
 

@@ -42,7 +42,7 @@ TEST(HeatingWatts, FactorPerCubicMetreAndKelvin) {
   EXPECT_NEAR(HeatingWatts(300, 5.1), 512.37, 0.01);
 }
 
-TEST(ComputeHeaterBounds, PreHeaterBounds) {
+TEST(HeaterRanges, PreHeaterBounds) {
   ASSERT_DOUBLE_EQ(ExhaustSaturationLimit(NoLimit()), -10);
   ASSERT_NEAR(ExhaustSaturationLimit(LimitMinus3_2()), -3.2, 1e-9);
   ASSERT_DOUBLE_EQ(ExhaustSaturationLimit(Saturated()), kSaturationSearchBound);
@@ -78,13 +78,15 @@ TEST(ComputeHeaterBounds, PreHeaterBounds) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
-    const HeaterBounds b = ComputeHeaterBounds(c.units, c.outdoor, c.necessary, c.realAirVolume, c.sep, c.state);
-    EXPECT_DOUBLE_EQ(b.preHeaterPower.low, c.powerLow);
-    EXPECT_DOUBLE_EQ(b.preHeaterPower.high, 32767);
-    EXPECT_DOUBLE_EQ(b.preHeaterTemp.low, c.tempLow);
-    EXPECT_DOUBLE_EQ(b.preHeaterTemp.high, c.tempHigh);
-    EXPECT_EQ(b.preHeaterPower.needed, c.powerNeeded);
-    EXPECT_EQ(b.preHeaterTemp.needed, c.tempNeeded);
+    const double limit = ExhaustSaturationLimit(c.state);
+    const HeaterRange power = PreHeaterPowerRange(c.units, c.outdoor, c.necessary, c.realAirVolume, c.sep, limit);
+    const HeaterRange temp = PreHeaterTempRange(c.units, c.outdoor, limit);
+    EXPECT_DOUBLE_EQ(power.low, c.powerLow);
+    EXPECT_DOUBLE_EQ(power.high, 32767);
+    EXPECT_DOUBLE_EQ(temp.low, c.tempLow);
+    EXPECT_DOUBLE_EQ(temp.high, c.tempHigh);
+    EXPECT_EQ(power.needed, c.powerNeeded);
+    EXPECT_EQ(temp.needed, c.tempNeeded);
     // The power bound reads the saturation limit only when it can rise.
     EXPECT_EQ(PreHeaterPowerReadsSaturationLimit(c.necessary, c.realAirVolume), c.necessary && *c.realAirVolume);
   }
@@ -92,7 +94,7 @@ TEST(ComputeHeaterBounds, PreHeaterBounds) {
 
 // The after-heater starts at the supply temperature: in °C the stored value
 // itself, in °F its conversion to a tenth (12.34 °C = 54.212 °F); 122 in both.
-TEST(ComputeHeaterBounds, AfterHeaterStartsAtTheSupplyTemperature) {
+TEST(HeaterRanges, AfterHeaterStartsAtTheSupplyTemperature) {
   const HeaterRange c = AfterHeaterTempRange({}, NoLimit());
   EXPECT_DOUBLE_EQ(c.low, 12.34);
   EXPECT_DOUBLE_EQ(c.high, 122);

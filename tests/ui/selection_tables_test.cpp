@@ -50,8 +50,8 @@ TEST(SelectionFieldTable, RangesInWordsForEachUnit) {
   EXPECT_EQ(RangeText(outdoor, Units(1, 0, 0)), "-40 to 122 °F");
   EXPECT_EQ(RangeText(SelectionFieldDef(SelField::Persons), {}), "1 to 32767");
   EXPECT_EQ(RangeText(SelectionFieldDef(SelField::PreHeaterPower), {}), "");  // the heater rules bound it
-  EXPECT_TRUE(WithinRange(pressure, Units(0, 1, 0), 40));
-  EXPECT_FALSE(WithinRange(pressure, Units(0, 1, 0), 40.5));
+  EXPECT_TRUE(Range(pressure, Units(0, 1, 0))->Contains(40));
+  EXPECT_FALSE(Range(pressure, Units(0, 1, 0))->Contains(40.5));
 }
 
 // ventsizer-cli's JSON names every result by ResultFields; the rows keep
