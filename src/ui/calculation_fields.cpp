@@ -171,13 +171,6 @@ std::string CalculationSpinText(int index, const UnitSettings& units, std::int64
   return PlainText(static_cast<double>(spinValue) / scale, sep);
 }
 
-std::int32_t SpinInteger(double v) {
-  if (std::isnan(v)) return 0;
-  constexpr double lo = std::numeric_limits<std::int32_t>::min();
-  constexpr double hi = std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(ToIntegerHalfEven(std::clamp(v, lo, hi)));
-}
-
 std::int32_t SwitchedSpinValue(int index, std::int32_t spinValue, const UnitSettings& from, const UnitSettings& to) {
   const FieldDef& f = CalculationField(index);
   const double scaleTo = SpinScale(f, to);
@@ -185,14 +178,14 @@ std::int32_t SwitchedSpinValue(int index, std::int32_t spinValue, const UnitSett
     case UnitChange::Temperature:
     case UnitChange::TemperatureTruncated: {
       const double celsius = TemperatureToInternal(from, spinValue / 10.0);
-      return SpinInteger(TemperatureToDisplay(to, celsius) * scaleTo);
+      return ToInt32Saturated(TemperatureToDisplay(to, celsius) * scaleTo);
     }
     case UnitChange::Pressure:
     case UnitChange::PressureBrought: {
       // Ten times the value in Pa and mmH2O; in InH2O the spin divided by 100.
       const double v = PressureUnitOf(from) == PressureUnit::InH2O ? spinValue / 100.0 : spinValue;
       const double pascal = PressureToInternal(from, v) / 10;
-      return SpinInteger(PressureToDisplay(to, pascal) * scaleTo);
+      return ToInt32Saturated(PressureToDisplay(to, pascal) * scaleTo);
     }
     default:
       return spinValue;

@@ -70,9 +70,6 @@ Bounds CalculationFieldBounds(int index, const UnitSettings& units, std::size_t 
 // in `units`, as plain text.
 std::string CalculationSpinText(int index, const UnitSettings& units, std::int64_t spinValue, char decimalSeparator);
 
-// A number written into a spin: whole, halves to even, held within 32 bits.
-std::int32_t SpinInteger(double v);
-
 // The spin value of a temperature or pressure field after its unit changed
 // from `from` to `to`, through the internal unit. A pressure spin holds ten
 // times the value (a thousand times in InH2O); the old value in Pa keeps the

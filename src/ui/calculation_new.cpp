@@ -81,7 +81,7 @@ void CalculationScreen::NewCalculation() {
 
   if (sel.SupplyPressure != 0) {
     SetSpinValue(CalcField::StaticPressure,
-                 SpinInteger(sel.SupplyPressure * SpinScale(CalculationField(CalcField::StaticPressure), s_.units)));
+                 ToInt32Saturated(sel.SupplyPressure * SpinScale(CalculationField(CalcField::StaticPressure), s_.units)));
     modified_ = true;
     Leave(CalcField::StaticPressure);
   }
@@ -114,7 +114,7 @@ void CalculationScreen::ApplyCalculationValues(const std::optional<UnitSettings>
       if (UnitIndex(*fileUnits, kind) != UnitIndex(s_.units, kind)) ChooseUnit(kind, UnitIndex(*fileUnits, kind));
 
   auto setScaled = [this](int i, double value) {
-    SetSpinValue(i, SpinInteger(value * SpinScale(CalculationField(i), s_.units)));
+    SetSpinValue(i, ToInt32Saturated(value * SpinScale(CalculationField(i), s_.units)));
   };
   setScaled(CalcField::StaticPressure, PressureToDisplay(s_.units, st.CalcStaticPressure));
   setScaled(CalcField::HeatingIndoorTemp, TemperatureToDisplay(s_.units, st.Inp_Heating.In_Temp));

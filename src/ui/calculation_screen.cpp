@@ -69,7 +69,7 @@ void CalculationScreen::Leave(int i) {
   SetText(i, BringIntoBounds(Text(i), LeaveBounds(i), s_.decimalSeparator));
   const double v = ToNumber(Text(i), s_.decimalSeparator);
   const CalculationFieldDef& d = Def(i);
-  if (d.spinFollowsText) field(i).spinValue = SpinInteger(v * SpinScale(d.field, s_.units));
+  if (d.spinFollowsText) field(i).spinValue = ToInt32Saturated(v * SpinScale(d.field, s_.units));
   if (i == CalcField::UnitCount) {
     // Brought within 1 to the catalogue's rows, which are counted in 16 bits.
     s_.calculation.CalcUnits = ToInt16HalfEven(v).value_or(v < 0 ? INT16_MIN : INT16_MAX);

@@ -68,7 +68,7 @@ std::optional<TextState> SelectionScreen::Key(SelField field, const TextState& b
 SelectionOutcome SelectionScreen::SpinChange(SelField field, double value) {
   Recording rec(*this);
   FieldState& f = At(field);
-  f.spin = SpinWhole(value);
+  f.spin = ToInt32Saturated(value);
   const double scale = SpinScale(SelectionFieldDef(field), s_.units);
   SetText(field, PlainText(SpinToValue(f.spin, scale), s_.decimalSeparator));
   if (eventsEnabled_ && f.enabled) Confirm(field);
@@ -80,7 +80,7 @@ void SelectionScreen::SpinFromText(SelField field) {
   const double v = field == SelField::SupplyPressure && Trim(t) == kNotApplicable
                        ? storedSupplyPressure_
                        : ToNumber(t, s_.decimalSeparator);
-  At(field).spin = SpinWhole(ValueToSpin(v, SpinScale(SelectionFieldDef(field), s_.units)));
+  At(field).spin = ToInt32Saturated(ValueToSpin(v, SpinScale(SelectionFieldDef(field), s_.units)));
 }
 
 void SelectionScreen::Adjust(SelField field, AdjustmentReason reason, std::string to, const std::string& why) {

@@ -93,7 +93,7 @@ void SelectionScreen::CheckPersonsAndPreHeater(SelField field) {
       persons = LeadingNumber(Text(SelField::Persons));
     }
     SetText(SelField::TotalAir, WholeText(perPerson * persons));
-    At(SelField::TotalAir).spin = SpinWhole(LeadingNumber(Text(SelField::TotalAir)));
+    At(SelField::TotalAir).spin = ToInt32Saturated(LeadingNumber(Text(SelField::TotalAir)));
   }
   // A pre-heater may warm the required air by 20 K at most.
   const double required = AirflowToInternal(u, ToNumber(Text(SelField::TotalAir), sep));

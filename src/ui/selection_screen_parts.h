@@ -56,18 +56,6 @@ class SelectionScreen::Recording {
   SelectionOutcome own_;
 };
 
-// A value written into a spin becomes a 32-bit whole number, halves to even;
-// beyond that range it stops at the nearest end, and what is not a number
-// gives 0.
-inline std::int32_t SpinWhole(double v) {
-  constexpr double kLow = std::numeric_limits<std::int32_t>::min();
-  constexpr double kHigh = std::numeric_limits<std::int32_t>::max();
-  if (!(v == v)) return 0;
-  if (v <= kLow) return std::numeric_limits<std::int32_t>::min();
-  if (v >= kHigh) return std::numeric_limits<std::int32_t>::max();
-  return static_cast<std::int32_t>(ToIntegerHalfEven(v));
-}
-
 // The field value a spin value stands for, and back. A scale below 1 (tens
 // of watts) divides by its inverse, which is exact (1 / 0.1 is 10), so the
 // inexact 0.1 never enters a product.

@@ -145,12 +145,12 @@ TEST(CalculationFields, SpinValueAfterAUnitSwitch) {
   }
 }
 
-TEST(CalculationFields, SpinIntegerRoundsHalvesToEvenAndSaturates) {
-  EXPECT_EQ(SpinInteger(12.5), 12);
-  EXPECT_EQ(SpinInteger(13.5), 14);
-  EXPECT_EQ(SpinInteger(-2.5), -2);
-  EXPECT_EQ(SpinInteger(1e12), INT32_MAX);
-  EXPECT_EQ(SpinInteger(-1e12), INT32_MIN);
+TEST(CalculationFields, SpinValuesRoundHalvesToEvenAndSaturate) {
+  EXPECT_EQ(ToInt32Saturated(12.5), 12);
+  EXPECT_EQ(ToInt32Saturated(13.5), 14);
+  EXPECT_EQ(ToInt32Saturated(-2.5), -2);
+  EXPECT_EQ(ToInt32Saturated(1e12), INT32_MAX);
+  EXPECT_EQ(ToInt32Saturated(-1e12), INT32_MIN);
 }
 
 }  // namespace
