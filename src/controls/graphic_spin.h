@@ -1,0 +1,76 @@
+// An up/down spinner over a whole number. A press on the upper half steps up,
+// on the lower half (the middle line included) down; held, it steps again
+// after 500 ms and then every 20 ms. Change follows every press, also at a
+// limit, and every step of the repeat; a repeat at a limit is silent.
+// Writing the value neither clamps it nor raises Change.
+#pragma once
+
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <memory>
+
+#include "controls/repeat_timer.h"
+
+namespace vs {
+
+class ctlGraphicSpin : public QWidget {
+  Q_OBJECT
+ public:
+  explicit ctlGraphicSpin(QWidget* parent = nullptr);
+  ~ctlGraphicSpin() override;
+
+  // Exchanged as text; a written text (or number) is rounded to a whole
+  // number, halves to even ("12.5" -> 12, "13.5" -> 14).
+  QString pValue() const;
+  void setPValue(const QString& value);
+  void setPValue(double value);
+  QString pMin() const;
+  void setPMin(const QString& value);
+  QString pMax() const;
+  void setPMax(const QString& value);
+
+  qint32 value() const { return value_; }
+  qint32 minimum() const { return min_; }
+  qint32 maximum() const { return max_; }
+
+  QPixmap pNormalPic() const { return normal_; }
+  QPixmap pUpPressedPic() const { return upPressed_; }
+  QPixmap pDownPressedPic() const { return downPressed_; }
+  void setPNormalPic(const QPixmap& picture);
+  void setPUpPressedPic(const QPixmap& picture);
+  void setPDownPressedPic(const QPixmap& picture);
+
+  // 0 none, 1 up, 2 down.
+  int PressedHalf() const { return half_; }
+
+  // Tests replace the repeat timer with one they fire by hand.
+  void SetRepeatTimer(std::unique_ptr<RepeatTimer> timer);
+
+  QSize sizeHint() const override;
+
+ signals:
+  void Change();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
+  void changeEvent(QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+
+ private:
+  void Press(int y);
+  void Release();
+  void Tick();
+
+  QPixmap normal_, upPressed_, downPressed_;
+  qint32 value_ = 0, min_ = 0, max_ = 0;
+  int half_ = 0;
+  std::unique_ptr<RepeatTimer> timer_;
+};
+
+}  // namespace vs
