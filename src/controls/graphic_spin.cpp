@@ -188,9 +188,11 @@ void ctlGraphicSpin::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   const int y = event->position().toPoint().y();
   if (focusPolicy() & Qt::ClickFocus) {
-    setFocus(Qt::MouseFocusReason);
-    // The confirmation of the field left behind refused its text and kept the
-    // focus there (or closed the control): the press no longer applies.
+    // A press from the system has been given the focus already; asking again
+    // would make a refusing field confirm (and complain) twice.
+    if (!event->spontaneous()) setFocus(Qt::MouseFocusReason);
+    // The field left behind refused its text and kept the focus (or its
+    // confirmation disabled the control): the press no longer applies.
     if (!isEnabled() || !isVisible() || (isActiveWindow() && !hasFocus())) return;
   }
   Press(y);
