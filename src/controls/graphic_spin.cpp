@@ -105,8 +105,12 @@ void ctlGraphicSpin::SetRepeatTimer(std::unique_ptr<RepeatTimer> timer) {
 QSize ctlGraphicSpin::sizeHint() const { return PictureSize(ShownPic()); }
 
 void ctlGraphicSpin::StepOnce(bool up) {
-  PressHalf(up ? 1 : 2);
-  Release();
+  if (half_ != 0) Release();
+  half_ = up ? 1 : 2;
+  Step();
+  half_ = 0;
+  // Last, as a press does: a Change handler may open a box or close the window.
+  Announce();
 }
 
 void ctlGraphicSpin::SetValueByUser(double value) {

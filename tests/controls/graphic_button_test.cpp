@@ -70,9 +70,27 @@ TEST_F(ButtonTest, ClicksOncePerActivationAndNeverOnARejectedOne) {
        },
        0},
       {"other key", [](ctlGraphicButton* b) { QTest::keyClick(b, Qt::Key_A); }, 0},
+      {"disabled while held",
+       [](ctlGraphicButton* b) {
+         QTest::mousePress(b, Qt::LeftButton, {}, QPoint(5, 5));
+         b->setEnabled(false);
+         EXPECT_FALSE(b->isPressed());
+         QTest::mouseRelease(b, Qt::LeftButton, {}, QPoint(5, 5));
+       },
+       0},
+      {"hidden while held",
+       [](ctlGraphicButton* b) {
+         QTest::keyPress(b, Qt::Key_Space);
+         b->hide();
+         EXPECT_FALSE(b->isPressed());
+         QTest::keyRelease(b, Qt::Key_Space);
+       },
+       0},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
+    button->setEnabled(true);
+    button->show();
     button->setFocus();
     clicks = 0;
     c.act(button);

@@ -122,11 +122,20 @@ TEST_F(ComboTest, ListDropsDownOverItsNeighboursUncut) {
   EXPECT_EQ(list->width(), field.width());
   EXPECT_EQ(list->height(), 1410 * combo->logicalDpiY() / 1440);
   // Nothing lies over it and no parent cuts it.
-  const QPoint inside = list->mapTo(&window, QPoint(list->width() / 2, list->height() - 5));
+  const QPoint inside = below->geometry().center();
+  ASSERT_TRUE(list->geometry().contains(list->parentWidget()->mapFrom(&window, inside)));
   QWidget* top = window.childAt(inside);
   EXPECT_TRUE(top == list || list->isAncestorOf(top));
   EXPECT_EQ(list->viewport()->visibleRegion(), QRegion(list->viewport()->rect()));
   EXPECT_EQ(combo->height(), field.height());
+
+  // Opened again after a neighbour came to the front, it is on top again.
+  below->setFocus();
+  ASSERT_FALSE(combo->isOpen());
+  below->raise();
+  combo->OpenList();
+  top = window.childAt(inside);
+  EXPECT_TRUE(top == list || list->isAncestorOf(top));
 }
 
 TEST_F(ComboTest, ListClosesWhenItLosesTheFocus) {
