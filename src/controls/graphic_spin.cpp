@@ -121,7 +121,6 @@ void ctlGraphicSpin::SetValueByUser(double value) {
 }
 
 void ctlGraphicSpin::Press(int y) {
-  lastY_ = y;
   // The control is as high as its picture. The middle line belongs to the
   // lower half: y < h / 2, without the division.
   PressHalf(2 * y < height() ? 1 : 2);

@@ -4,19 +4,30 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QColor>
 #include <QPixmap>
 #include <QSize>
 
 #include "controls/repeat_timer.h"
-#include "widgets/qt_app.h"
 
 namespace vs::test {
+
+// One application for every test, made on first use and never destroyed:
+// Qt's own statics made later (the input devices simulated events create)
+// would otherwise be gone before the application's destructor reaches them.
+inline QApplication& ControlsApp() {
+  static int argc = 1;
+  static char name[] = "controls_tests";
+  static char* argv[] = {name, nullptr};
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
+}
 
 // Makes the application before the fixture's own widgets.
 class WidgetTest : public ::testing::Test {
  protected:
-  WidgetTest() { QtApp(); }
+  WidgetTest() { ControlsApp(); }
 };
 
 class FakeRepeatTimer : public RepeatTimer {
