@@ -1,9 +1,12 @@
-// A read-only drop-down list with a picture button. The list opens above its
-// sibling controls and closes when it loses the focus. Each item carries a
-// 32-bit number.
+// A read-only drop-down list with a picture button. The control is as high as
+// its text field; the open list floats in the top-level window under the
+// text field, above every sibling control, and closes when it loses the
+// focus. F4 or Alt+Down in the text field opens it, Enter chooses, Escape
+// closes. Each item carries a 32-bit number.
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +21,7 @@ class ctlGraphicCombo : public QWidget {
   Q_PROPERTY(int pListIndex READ pListIndex WRITE setPListIndex)
  public:
   explicit ctlGraphicCombo(QWidget* parent = nullptr);
+  ~ctlGraphicCombo() override;
 
   // Adds an item at the end, or before `position` when it is 0 or more.
   void pAddItem(const QString& text, int position = -1);
@@ -25,13 +29,17 @@ class ctlGraphicCombo : public QWidget {
   void pClear();
   void mCloseList();
 
+  // A choice in the open list hands the focus back to the text field; a
+  // choice made by a write below leaves the focus where it is.
   QString pText() const;
-  // Shows `text`; the last item with that text becomes the chosen one (as a
-  // choice by the user would).
+  // Shows `text`; every item with that text becomes the chosen one in turn,
+  // each as a choice by the user would (raising Click), so the last one wins.
+  // A text no item has changes neither the chosen item nor raises Click.
   void setPText(const QString& text);
   int pListIndex() const;
   // −1 (or an index beyond the list) clears the text silently; an item's
-  // index shows it and raises Click.
+  // index shows it and raises Click twice: once as the list's choice, once
+  // for the write itself. Click handlers must bear being called twice.
   void setPListIndex(int index);
   int pListCount() const;
   QString pList(int position) const;
@@ -44,9 +52,24 @@ class ctlGraphicCombo : public QWidget {
   void setPNormalPic(const QPixmap& picture);
   void setPPressedPic(const QPixmap& picture);
 
+  // Font of the text field and the list; a new control has its window's font.
+  QString FontName() const;
+  void setFontName(const QString& name);
+  int FontSize() const;  // whole points
+  void setFontSize(int points);
+  bool FontBold() const;
+  void setFontBold(bool bold);
+
   bool isOpen() const { return open_; }
   // Opens the list as a click on the drop-down button does.
   void OpenList();
+  // The list's height when open: 1410 twips at this screen's resolution.
+  int ListHeight() const;
+  // The parts, for the window's accessible names and for tests.
+  QLineEdit* TextField() const { return text_; }
+  QListWidget* ListView() const;
+  // Where the drop-down button is drawn.
+  QRect ButtonRect() const;
 
   QSize sizeHint() const override;
 
@@ -61,14 +84,19 @@ class ctlGraphicCombo : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void ItemChosen(int row);
   void Layout();
+  int TextHeight() const;
 
   QLineEdit* text_ = nullptr;
-  QListWidget* list_ = nullptr;
+  // Lives in the top-level window while open, so no parent clips it; the
+  // combo deletes it, unless the window went first.
+  QPointer<QListWidget> list_;
   QPixmap normal_, pressed_;
+  bool ownPictures_ = false;  // false: drawn ones, redrawn to the text field's height
   bool open_ = false;
 };
 
