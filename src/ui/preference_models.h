@@ -60,8 +60,8 @@ class PreferenceModels {
   struct Row {
     std::string name;  // Label23(r)
     bool checked = false;
-    bool visible = true;
-    bool enabled = true;
+    bool visible = true;  // the box; a hidden row's name is empty
+    bool enabled = true;  // the box and its name
   };
   // Box 0 is "ALL", boxes 1 to 8 the rows.
   const Row& Box(int box) const { return rows_.at(static_cast<std::size_t>(box)); }

@@ -3,8 +3,6 @@
 #include "ui/psychro_chart.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 #include "core/numbers.h"
 

@@ -47,7 +47,10 @@ struct PreferenceFixture {
   // The names of rows 1 to 8, empty for a hidden row.
   std::vector<std::string> Names() {
     std::vector<std::string> out;
-    for (int r = 1; r <= PreferenceModels::kRows; ++r) out.push_back(Window().Box(r).visible ? Window().Box(r).name : "");
+    for (int r = 1; r <= PreferenceModels::kRows; ++r) {
+      const PreferenceModels::Row& row = Window().Box(r);
+      out.push_back(row.visible ? row.name : "");
+    }
     return out;
   }
   bool Candidate(int model) const { return catalogue[static_cast<std::size_t>(model - 1)].Candidate; }

@@ -334,7 +334,8 @@ TEST(ChartProcess, MarkerTextsNeverStartLeftOfThePlot) {
   texts.outdoorAirLoad = std::string(60, 'L');  // wider than the plot's left part
   texts.heatRecovery = "Translated recovery";
   const std::vector<DrawOp> ops = ProcessOps(WinterWithHeaters(), texts);
-  const auto it = std::find_if(ops.begin(), ops.end(), [&](const DrawOp& op) { return op.text == texts.outdoorAirLoad; });
+  const auto it =
+      std::find_if(ops.begin(), ops.end(), [&](const DrawOp& op) { return op.text == texts.outdoorAirLoad; });
   ASSERT_NE(it, ops.end());
   EXPECT_EQ(it->x1, -400);
   EXPECT_TRUE(std::any_of(ops.begin(), ops.end(), [](const DrawOp& op) { return op.text == "Translated recovery"; }));
