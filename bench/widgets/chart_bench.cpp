@@ -1,0 +1,62 @@
+// One full repaint of the psychrometric chart (grid and process) onto an
+// image of the chart window's design size, through the Qt canvas: what the
+// window pays on each resize and each recomputation.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+
+#include "ui/psychro_chart.h"
+#include "ui/widgets/qt_chart_canvas.h"
+
+namespace {
+
+using namespace vs;
+
+// A winter selection with both heaters, so every label and marker is drawn.
+SelectionState Winter() {
+  SelectionState s;
+  s.OutdoorTempDisplay = -5;
+  s.OutdoorAir.x = 2.0;
+  s.PreheatedTempDisplay = 5;
+  s.PreheatedAir.x = 2.0;
+  s.RoomTempDisplay = 20;
+  s.RoomAir.x = 7.3;
+  s.ExhaustTempDisplay = 3;
+  s.ExhaustAir.x = 4.46;
+  s.SupplyTempDisplay = 14;
+  s.SupplyAir.x = 5.8;
+  s.ReheatedTempDisplay = 22;
+  s.ReheatedAir.x = 5.8;
+  return s;
+}
+
+void ChartRepaint(benchmark::State& bm, std::int16_t temperatureUnit) {
+  QImage image(509, 365, QImage::Format_ARGB32_Premultiplied);
+  const SelectionState state = Winter();
+  UnitSettings units;
+  units.Temperature = temperatureUnit;
+  for (auto _ : bm) {
+    QPainter painter(&image);
+    QtChartCanvas canvas(painter);
+    DrawWholeChart(canvas, state, units, {});
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
+  }
+}
+BENCHMARK_CAPTURE(ChartRepaint, celsius, 0)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ChartRepaint, fahrenheit, 1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  // Fonts need a GUI application; no screen is needed.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  QGuiApplication app(argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
