@@ -33,8 +33,16 @@ class ctlGraphicButton : public QWidget {
   void setPFont(const QFont& font);
 
   bool isPressed() const { return pressedState_; }
+  bool isFocused() const { return focusedState_; }
+  // The picture the button shows now.
+  const QPixmap& ShownPic() const;
   // Where the caption is drawn now (its top-left corner), for tests.
   QPoint CaptionOrigin() const;
+  // The font the caption is drawn with: pFont's name and weight at a pixel
+  // height of its point size at this screen's resolution.
+  QFont CaptionDrawFont() const;
+  // Raises Click as an activation does (the accessible press action).
+  void DoClick();
 
   QSize sizeHint() const override;
 
@@ -56,7 +64,11 @@ class ctlGraphicButton : public QWidget {
   QPixmap normal_, focused_, pressed_;
   QString caption_;
   QFont captionFont_;
+  void ApplySize();
+  void SetPressed(bool pressed);
+
   bool pressedState_ = false;
+  bool focusedState_ = false;
   int pressedKey_ = 0;  // the key that pressed the button, 0 for the mouse
 };
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPixmap>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -18,6 +19,7 @@ class ctlGraphicCombo : public QWidget {
   Q_PROPERTY(int pListIndex READ pListIndex WRITE setPListIndex)
  public:
   explicit ctlGraphicCombo(QWidget* parent = nullptr);
+  ~ctlGraphicCombo() override;
 
   // Adds an item at the end, or before `position` when it is 0 or more.
   void pAddItem(const QString& text, int position = -1);
@@ -26,12 +28,14 @@ class ctlGraphicCombo : public QWidget {
   void mCloseList();
 
   QString pText() const;
-  // Shows `text`; the last item with that text becomes the chosen one (as a
-  // choice by the user would).
+  // Shows `text`; every item with that text becomes the chosen one in turn,
+  // each as a choice by the user would (raising Click), so the last one wins.
+  // A text no item has changes neither the chosen item nor raises Click.
   void setPText(const QString& text);
   int pListIndex() const;
   // −1 (or an index beyond the list) clears the text silently; an item's
-  // index shows it and raises Click.
+  // index shows it and raises Click twice: once as the list's choice, once
+  // for the write itself. Click handlers must bear being called twice.
   void setPListIndex(int index);
   int pListCount() const;
   QString pList(int position) const;
@@ -44,9 +48,24 @@ class ctlGraphicCombo : public QWidget {
   void setPNormalPic(const QPixmap& picture);
   void setPPressedPic(const QPixmap& picture);
 
+  // Font of the text field and the list; a new control has its window's font.
+  QString FontName() const;
+  void setFontName(const QString& name);
+  int FontSize() const;  // whole points
+  void setFontSize(int points);
+  bool FontBold() const;
+  void setFontBold(bool bold);
+
   bool isOpen() const { return open_; }
   // Opens the list as a click on the drop-down button does.
   void OpenList();
+  // The list's height when open: 1410 twips at this screen's resolution.
+  int ListHeight() const;
+  // The parts, for the window's accessible names and for tests.
+  QLineEdit* TextField() const { return text_; }
+  QListWidget* ListView() const;
+  // Where the drop-down button is drawn.
+  QRect ButtonRect() const;
 
   QSize sizeHint() const override;
 
@@ -61,14 +80,20 @@ class ctlGraphicCombo : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void ItemChosen(int row);
   void Layout();
+  int TextHeight() const;
+  void SetFontPart(const QFont& font);
 
   QLineEdit* text_ = nullptr;
-  QListWidget* list_ = nullptr;
+  // Lives in the top-level window while open, so no parent clips it; the
+  // combo deletes it, unless the window went first.
+  QPointer<QListWidget> list_;
   QPixmap normal_, pressed_;
+  bool ownPictures_ = false;  // false: drawn ones, redrawn to the text field's height
   bool open_ = false;
 };
 

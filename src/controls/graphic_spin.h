@@ -43,6 +43,15 @@ class ctlGraphicSpin : public QWidget {
 
   // 0 none, 1 up, 2 down.
   int PressedHalf() const { return half_; }
+  // The picture the spinner shows now.
+  const QPixmap& ShownPic() const;
+
+  // One step up or down as a click on that half does (the press and its
+  // release): the keyboard's Up and Down keys and the accessible actions.
+  void StepOnce(bool up);
+  // A value given by an assistive tool, as a user's choice: brought within
+  // the limits, stored, and announced with Change.
+  void SetValueByUser(double value);
 
   // Tests replace the repeat timer with one they fire by hand.
   void SetRepeatTimer(std::unique_ptr<RepeatTimer> timer);
@@ -58,18 +67,25 @@ class ctlGraphicSpin : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
   void mouseDoubleClickEvent(QMouseEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void hideEvent(QHideEvent* event) override;
   void changeEvent(QEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
 
  private:
   void Press(int y);
+  void PressHalf(int half);
   void Release();
   void Tick();
+  // One step in the pressed direction unless at the limit; true if it moved.
+  bool Step();
+  void Announce();
+  void ApplySize();
 
   QPixmap normal_, upPressed_, downPressed_;
   qint32 value_ = 0, min_ = 0, max_ = 0;
   int half_ = 0;
+  int lastY_ = 0;  // where the last press was, for a double click
   std::unique_ptr<RepeatTimer> timer_;
 };
 
