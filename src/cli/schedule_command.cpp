@@ -66,12 +66,13 @@ ColumnMap MapHeader(const CsvRecord& header) {
 
 struct RoomRow {
   std::string name;
-  SelectionInputs inputs;
+  SelectionEntryValues inputs;
 };
 
 // The room's value of a field, checked against the field's range; nothing
 // when the cell is empty.
-void ReadCell(std::string_view cell, Column column, SelField field, const UnitSettings& units, SelectionInputs& in) {
+void ReadCell(std::string_view cell, Column column, SelField field, const UnitSettings& units,
+              SelectionEntryValues& in) {
   if (cell.empty()) return;
   in[field] = FieldOptionValue(ScheduleInputColumns()[column], cell, SelectionFieldDef(field), units,
                                field == SelField::Persons ? "persons" : "");
@@ -79,7 +80,7 @@ void ReadCell(std::string_view cell, Column column, SelField field, const UnitSe
 
 // Every field of a room is typed: the room's value, else what New showed,
 // so that a screen reused for many rooms forgets the last room.
-RoomRow ReadRoom(const PowerSupplyList& supplies, const UnitSettings& units, const SelectionInputs& defaults,
+RoomRow ReadRoom(const PowerSupplyList& supplies, const UnitSettings& units, const SelectionEntryValues& defaults,
                  const ColumnMap& map, const CsvRecord& rec, std::size_t headerSize) {
   if (rec.fields.size() != headerSize)
     throw UsageError(std::to_string(rec.fields.size()) + " fields where the header has " + std::to_string(headerSize));
@@ -89,7 +90,7 @@ RoomRow ReadRoom(const PowerSupplyList& supplies, const UnitSettings& units, con
   const auto& names = ScheduleInputColumns();
   RoomRow row;
   row.name = cell(kRoom).empty() ? "Room " + std::to_string(rec.line) : std::string(cell(kRoom));
-  SelectionInputs& in = row.inputs;
+  SelectionEntryValues& in = row.inputs;
   in = defaults;
   in.powerSupply = PowerSupplyPosition(supplies, std::string(cell(kPowerSupply)), names[kPowerSupply]);
   const bool perPerson = !cell(kPersons).empty() || !cell(kAirflowPerPerson).empty();
@@ -112,8 +113,8 @@ RoomRow ReadRoom(const PowerSupplyList& supplies, const UnitSettings& units, con
 }
 
 // The values New put into the fields a room may give.
-SelectionInputs NewValues(const SelectionScreen& screen) {
-  SelectionInputs in;
+SelectionEntryValues NewValues(const SelectionScreen& screen) {
+  SelectionEntryValues in;
   for (SelField f : {SelField::AirflowPerPerson, SelField::Persons, SelField::OutdoorTemp, SelField::OutdoorHumidity,
                      SelField::RoomTemp, SelField::RoomHumidity, SelField::ExtractPressure})
     in[f] = ToNumber(screen.Text(f), '.');
@@ -186,7 +187,7 @@ ScheduleResult Schedule(CliSelectionScreen& screen, const PowerSupplyList& suppl
   const CsvRecord& header = parsed.records.front();
   const ColumnMap map = MapHeader(header);
   const UnitSettings& units = screen.Units();
-  const SelectionInputs defaults = NewValues(screen.Screen());
+  const SelectionEntryValues defaults = NewValues(screen.Screen());
   for (std::size_t i = 1; i < parsed.records.size(); ++i) {
     const CsvRecord& rec = parsed.records[i];
     try {

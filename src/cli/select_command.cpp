@@ -35,7 +35,7 @@ constexpr FieldOption kFieldOptions[] = {
 };
 
 // The field's value from its option, checked; nothing when it was not given.
-void ReadFieldOption(const ParsedArgs& args, const UnitSettings& units, SelField field, SelectionInputs& in) {
+void ReadFieldOption(const ParsedArgs& args, const UnitSettings& units, SelField field, SelectionEntryValues& in) {
   const std::string name(SelectFieldOption(field));
   const auto text = args.Value(name);
   if (!text) return;
@@ -85,7 +85,7 @@ ModelMarks ParseModels(const std::string& text, const std::string& option) {
 SelectCommandInput ParseSelectOptions(const ParsedArgs& args, const CliData& data) {
   SelectCommandInput c;
   if (auto u = args.Value("units")) c.units = ParseUnits(*u);
-  SelectionInputs& in = c.inputs;
+  SelectionEntryValues& in = c.inputs;
   in.powerSupply = PowerSupplyPosition(data.product.Supplies, args.Value("power-supply").value_or(""), "--power-supply");
 
   if (auto h = args.Value("heaters")) {
@@ -134,7 +134,7 @@ int RunSelectCommand(const std::vector<std::string>& argList, std::ostream& out,
   const SelectCommandInput c = ParseSelectOptions(args, data);
 
   CliSelectionScreen screen(data, c.units, c.models, c.fanSpeeds);
-  SelectionInputs inputs = c.inputs;
+  SelectionEntryValues inputs = c.inputs;
   // A pre-heater power left out is the one the screen opened with, typed
   // last like a given one: the heater checks of the fields before it react
   // to conditions on the way (an outdoor temperature confirmed before the

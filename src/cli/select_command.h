@@ -25,7 +25,7 @@ std::string_view SelectFieldOption(SelField field);
 // Inputs left out keep what the screen's New shows.
 struct SelectCommandInput {
   UnitSettings units;
-  SelectionInputs inputs;
+  SelectionEntryValues inputs;
   FanSpeedChecks fanSpeeds{1, 1, 1, 1};
   ModelMarks models;  // "ALL" unless --models names others
   int entry = 1;      // 1-based entry of the model list to choose

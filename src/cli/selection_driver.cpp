@@ -61,7 +61,7 @@ SelectionSession CliSelectionScreen::Session() {
           state_,     settingsModified_,  fanSpeeds_, nullptr,           loadPreferences,  nullptr, nullptr};
 }
 
-bool SelectionEntry::Enter(const SelectionInputs& in) {
+bool SelectionEntry::Enter(const SelectionEntryValues& in) {
   SelectionScreen& s = screen_;
   if (in.powerSupply != s.PowerSupplyPosition()) Keep(s.ChoosePowerSupply(in.powerSupply));
   if (in.heatersNecessary != s.HeatersNecessary()) Keep(s.ChooseInletHeater(in.heatersNecessary ? 0 : 1));

@@ -62,7 +62,7 @@ class CliSelectionScreen {
 // One selection's inputs as a user enters them: the choices, and the value
 // typed into each field that is given (display units). A field left out
 // keeps what the screen shows.
-struct SelectionInputs {
+struct SelectionEntryValues {
   int powerSupply = 0;  // 0-based position in the power-supply list
   bool heatersNecessary = false;
   bool perPerson = true;  // room conditions: airflow per person × persons, else total supply air
@@ -87,7 +87,7 @@ class SelectionEntry {
   // can change a heater field without recomputing, so they are confirmed
   // once the list exists. False when the screen cut airflow per person ×
   // persons to the largest total supply air (the entering stops there).
-  bool Enter(const SelectionInputs& inputs);
+  bool Enter(const SelectionEntryValues& inputs);
   // A click on list entry `index` (0-based).
   void ChooseEntry(int index);
 

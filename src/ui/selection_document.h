@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 #include "ui/selection_outcome.h"
 
@@ -13,6 +14,9 @@ namespace vs {
 class FileDialogs;
 class Prompt;
 class SelectionScreen;
+
+// The dialogs' filter: selection files, then every file.
+inline constexpr std::string_view kSelectionFileFilter = "Aerivoﾌｧｲﾙ (*.aer)|*.aer|全てのﾌｧｲﾙ (*.*)|*.*";
 
 struct SelectionDocumentSession {
   SelectionScreen& screen;
@@ -41,18 +45,27 @@ class SelectionDocument {
   bool SaveFile(const std::string& path);
 
   bool SaveEnabled() const;
-  // The file of the last successful Open or Save as; empty after New.
+  // The file of the last successful Open, Save or Save as; empty after New.
+  // A cancelled dialog or a failed read or write leaves it.
   const std::string& CurrentFile() const { return currentFile_; }
 
   enum class CloseReason { User, SwitchToCalculation };
   // The close sequence: "Stop Aerivo Selection" (not asked on a switch),
   // "Save the settings" when modified; the defaults, preferences and units
-  // are written in every case. True when the screen is to close.
+  // are written in every case. True when the screen is to close. A save
+  // that fails to write keeps the screen open when the user closes it (the
+  // message has said why); a switch closes it all the same.
   bool Close(CloseReason reason);
   // "Form2", "Form1" and, until the units dialog writes them itself, "Form4".
-  void WriteDefaults();
+  // A failed write is told (once, though the three share the file). True
+  // when all three were written.
+  bool WriteDefaults();
 
  private:
+  enum class Saved { Yes, Cancelled, Failed };
+  Saved SaveAsChosen();
+  Saved SaveCurrent();
+
   SelectionDocumentSession s_;
   std::string currentFile_;
 };

@@ -2,6 +2,8 @@
 // sequences its events share (see selection_screen.h).
 #include "ui/selection_screen.h"
 
+#include <array>
+
 #include "ui/selection_captions.h"
 #include "ui/selection_result_rows.h"
 #include "ui/selection_screen_parts.h"
@@ -26,13 +28,22 @@ SelField SelectionScreen::InitialFocus() const {
   return Enabled(SelField::AirflowPerPerson) ? SelField::AirflowPerPerson : SelField::TotalAir;
 }
 
-void SelectionScreen::SetText(SelField field, std::string text) {
+void SelectionScreen::ChangeText(SelField field, std::string text) {
   FieldState& f = At(field);
   if (f.text == text) return;  // an unchanged text fires no change
   f.text = std::move(text);
   fieldChanged_ = true;
   s_.settingsModified = true;
   if (outcome_) outcome_->Changed(field, f.text);
+}
+
+void SelectionScreen::SetText(SelField field, std::string text) {
+  if (Text(field) == text) return;
+  ChangeText(field, std::move(text));
+  // A text that is no number leaves the spin where it was.
+  const std::string& t = Text(field);
+  if ((field == SelField::SupplyPressure && Trim(t) == kNotApplicable) || ParseNumber(t, s_.decimalSeparator))
+    SpinFromText(field);
 }
 
 TextState SelectionScreen::Focus(SelField field) {
@@ -54,14 +65,14 @@ SelField SelectionScreen::NextField(SelField field) const {
 
 bool SelectionScreen::Type(SelField field, std::string text) {
   if (!Enabled(field) || !Visible(field)) return false;
-  SetText(field, std::move(text));
+  ChangeText(field, std::move(text));
   return true;
 }
 
 std::optional<TextState> SelectionScreen::Key(SelField field, const TextState& box, char key) {
   if (!Enabled(field) || !Visible(field)) return std::nullopt;
   auto after = FilterKey(SelectionFieldDef(field), s_.units, box, key, s_.decimalSeparator);
-  if (after) SetText(field, after->text);
+  if (after) ChangeText(field, after->text);
   return after;
 }
 
@@ -70,7 +81,7 @@ SelectionOutcome SelectionScreen::SpinChange(SelField field, double value) {
   FieldState& f = At(field);
   f.spin = ToInt32Saturated(value);
   const double scale = SpinScale(SelectionFieldDef(field), s_.units);
-  SetText(field, PlainText(SpinToValue(f.spin, scale), s_.decimalSeparator));
+  ChangeText(field, PlainText(SpinToValue(f.spin, scale), s_.decimalSeparator));
   if (eventsEnabled_ && f.enabled) Confirm(field);
   return rec.Take();
 }
@@ -115,12 +126,14 @@ SelectionFields SelectionScreen::GatherFields() const {
   return f;
 }
 
-void SelectionScreen::ShowFields(const SelectionFields& f, bool heaterSpins) {
+void SelectionScreen::ShowFields(const SelectionFields& f) {
+  // The stored number first: the pressure's spin follows it while the field
+  // shows "N/A".
+  storedSupplyPressure_ = f.point.storedSupplyPressure;
   SetText(SelField::RoomTemp, f.roomTemp);
   SetText(SelField::RoomHumidity, f.roomHumidity);
   SetText(SelField::TotalAir, f.point.totalSupplyAir);
   SetText(SelField::SupplyPressure, f.point.supplyPressure);
-  storedSupplyPressure_ = f.point.storedSupplyPressure;
   SetText(SelField::ExtractPressure, f.point.extractPressure);
   SetText(SelField::OutdoorTemp, f.outdoorTemp);
   SetText(SelField::OutdoorHumidity, f.outdoorHumidity);
@@ -128,20 +141,12 @@ void SelectionScreen::ShowFields(const SelectionFields& f, bool heaterSpins) {
   SetText(SelField::PreHeaterTemp, f.preHeater.outletTemp);
   SetText(SelField::AfterHeaterPower, f.afterHeater.power);
   SetText(SelField::AfterHeaterTemp, f.afterHeater.outletTemp);
-  if (!heaterSpins) return;
-  // The heater fields the user did not type show their computed values on
-  // their spins too.
-  const SelField computed[] = {
-      preOption_ == 0 ? SelField::PreHeaterTemp : SelField::PreHeaterPower,
-      afterOption_ == 0 ? SelField::AfterHeaterTemp : SelField::AfterHeaterPower,
-  };
-  for (SelField field : computed) SpinFromText(field);
 }
 
 void SelectionScreen::ReadInputs() {
   SelectionFields f = GatherFields();
   ReadSelectionInputs(Context(), f, results_);
-  ShowFields(f, false);
+  ShowFields(f);
 }
 
 void SelectionScreen::RebuildList() {
@@ -155,7 +160,25 @@ void SelectionScreen::RebuildList() {
 void SelectionScreen::ComputeAndShow() {
   SelectionFields f = GatherFields();
   ComputeSelection(Context(), f, results_, chosen_ >= 0);
-  ShowFields(f, true);
+  ShowFields(f);
+}
+
+void SelectionScreen::ComputeAndCheckHeaters() {
+  // A heater check can raise a heater input that the computation just used
+  // (the saturation limit moves with the results); compute again with it.
+  constexpr int kMorePasses = 2;
+  auto heaterTexts = [this] {
+    return std::array<std::string, 4>{Text(SelField::PreHeaterPower), Text(SelField::PreHeaterTemp),
+                                      Text(SelField::AfterHeaterPower), Text(SelField::AfterHeaterTemp)};
+  };
+  ComputeAndShow();
+  for (int pass = 0;; ++pass) {
+    const auto before = heaterTexts();
+    CheckHeaters();
+    if (heaterTexts() == before || pass == kMorePasses) break;
+    ReadInputs();
+    ComputeAndShow();
+  }
 }
 
 void SelectionScreen::RedrawChart() {
@@ -165,9 +188,11 @@ void SelectionScreen::RedrawChart() {
 void SelectionScreen::RecomputeWithNewList(bool readInputs, bool heaterChecks) {
   if (readInputs) ReadInputs();
   RebuildList();
-  ComputeAndShow();
+  if (heaterChecks)
+    ComputeAndCheckHeaters();
+  else
+    ComputeAndShow();
   RedrawChart();
-  if (heaterChecks) CheckHeaters();
 }
 
 bool SelectionScreen::MarkerVisible(int marker) const {

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "selection/selection_compute.h"
+#include "selection/selection_inputs.h"
 #include "ui/screen_field.h"
 #include "ui/selection_fields.h"
 #include "ui/selection_outcome.h"
@@ -126,6 +127,19 @@ class SelectionScreen {
   // else its design text (see selection_captions.h).
   std::string Caption(std::string_view objectName) const;
 
+  // ---- The inputs as one record ----------------------------------------
+  // The screen's inputs in internal units (the record of the selection file
+  // and the defaults); the fan-speed boxes go into the session's
+  // fanSpeedChecks. Reserved bytes are those of the last record put on the
+  // screen, so a file opened and saved keeps them.
+  SelectionInputs TakeInputs();
+  // Puts a record on the screen and computes: with `unitsFromFile`, the
+  // screen first switches to those units; each value is brought into its
+  // field's range and shown at its spin's resolution; the options, the power
+  // supply of the record (when the list has it) and the fan-speed classes of
+  // the session's fanSpeedChecks follow. Leaves events enabled.
+  SelectionOutcome PutInputs(const SelectionInputs& inputs, std::optional<UnitSettings> unitsFromFile);
+
   // ---- Flags -----------------------------------------------------------
   // False while the program fills the screen, so that filling does not
   // compute; confirmations the program asks for still run.
@@ -157,19 +171,32 @@ class SelectionScreen {
   const FieldState& At(SelField field) const { return fields_[FieldSlot(field)]; }
   SelectionContext Context();
 
-  // A program write of a field's text: a new text fires the change rule.
+  // A program write of a field's text: a new text fires the change rule,
+  // and the spin follows, so a step starts from what the field shows.
   void SetText(SelField field, std::string text);
+  // A write of the text alone: the user's typing (the spin follows on
+  // confirmation) and the spin's own change rule.
+  void ChangeText(SelField field, std::string text);
   void SetFieldEnabled(SelField field, bool enabled) { At(field).enabled = enabled; }
   // Writes the spin from the field's value (the confirmation's step).
   void SpinFromText(SelField field);
+  // A value put on the screen by PutInputs: into the field's bounds, then
+  // through the spin and its change rule.
+  void PutValue(SelField field, double displayValue);
+  void SwitchToUnits(const UnitSettings& units);
   void Adjust(SelField field, AdjustmentReason reason, std::string to, const std::string& why);
 
   // The texts the computations read, and showing what they wrote back.
   SelectionFields GatherFields() const;
-  void ShowFields(const SelectionFields& fields, bool heaterSpins);
+  // Every text a computation wrote back; the spins follow (SetText).
+  void ShowFields(const SelectionFields& fields);
   void ReadInputs();
   void RebuildList();
   void ComputeAndShow();
+  // ComputeAndShow and the heater checks; while the checks change a heater
+  // input the computation runs again (twice more at most), so the results
+  // match the inputs shown.
+  void ComputeAndCheckHeaters();
   void RedrawChart();
   // The computations after another power supply or a changed list.
   void RecomputeWithNewList(bool readInputs, bool heaterChecks);
@@ -218,6 +245,7 @@ class SelectionScreen {
 
   bool saveEnabled_ = false;
   int recordLength_ = 0;
+  SelectionInputs inputs_;  // the last record taken or put; its reserved bytes are kept
 
   SelectionOutcome* outcome_ = nullptr;  // where the operation in progress records
 

@@ -116,9 +116,8 @@ SelectionOutcome SelectionScreen::ChooseEntry(int index) {
   ChooseModelListEntry(s_.state, entries_[static_cast<std::size_t>(index)].choice);
   if (eventsEnabled_) {
     ReadInputs();
-    ComputeAndShow();
+    ComputeAndCheckHeaters();
     RedrawChart();
-    CheckHeaters();
   }
   return rec.Take();
 }

@@ -46,9 +46,8 @@ SelectionOutcome SelectionScreen::Confirm(SelField field) {
 
   ReadInputs();
   if (RebuildsList(field)) RebuildList();
-  ComputeAndShow();
+  ComputeAndCheckHeaters();
   RedrawChart();
-  CheckHeaters();
   fieldChanged_ = false;
 
   SelectionOutcome out = rec.Take();
@@ -78,10 +77,11 @@ void SelectionScreen::CheckPersonsAndPreHeater(SelField field) {
   const UnitSettings& u = s_.units;
   if (roomOption_ == 0) {
     // The product may not exceed the largest total supply air; the field
-    // just confirmed gives way. Both are read as plain numbers with ".".
+    // just confirmed gives way. Both are read in the user's number format,
+    // as they were typed.
     const double most = Range(SelectionFieldDef(SelField::TotalAir), u)->high;
-    double perPerson = LeadingNumber(Text(SelField::AirflowPerPerson));
-    double persons = LeadingNumber(Text(SelField::Persons));
+    double perPerson = ToNumber(Text(SelField::AirflowPerPerson), sep);
+    double persons = ToNumber(Text(SelField::Persons), sep);
     if (perPerson * persons > most) {
       const std::string why =
           "the total supply air may not exceed " + PlainText(most, sep) + " " + AirflowUnitText(u);
@@ -89,11 +89,11 @@ void SelectionScreen::CheckPersonsAndPreHeater(SelField field) {
         Adjust(field, AdjustmentReason::PersonsProduct, PlainText(Fix(most / persons), sep), why);
       else if (field == SelField::Persons)
         Adjust(field, AdjustmentReason::PersonsProduct, PlainText(Fix(most / perPerson), sep), why);
-      perPerson = LeadingNumber(Text(SelField::AirflowPerPerson));
-      persons = LeadingNumber(Text(SelField::Persons));
+      perPerson = ToNumber(Text(SelField::AirflowPerPerson), sep);
+      persons = ToNumber(Text(SelField::Persons), sep);
     }
     SetText(SelField::TotalAir, WholeText(perPerson * persons));
-    At(SelField::TotalAir).spin = ToInt32Saturated(LeadingNumber(Text(SelField::TotalAir)));
+    SpinFromText(SelField::TotalAir);  // also when the text stayed
   }
   // A pre-heater may warm the required air by 20 K at most.
   const double required = AirflowToInternal(u, ToNumber(Text(SelField::TotalAir), sep));

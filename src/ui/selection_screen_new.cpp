@@ -1,17 +1,10 @@
 // New on the selection screen: the defaults in the first units, converted to
 // the units in force, then the saved defaults when there are any.
+#include "selection/selection_file.h"
 #include "ui/selection_screen.h"
 #include "ui/selection_screen_parts.h"
 
 namespace vs {
-namespace {
-
-// Record length of a selection file, in bytes: it grows by 6 with each model
-// of the catalogue, so a file is read back only with as many models.
-constexpr int kRecordBase = 164;
-constexpr int kRecordPerModel = 6;
-
-}  // namespace
 
 void SelectionScreen::SetSpinLimits() {
   for (const FieldDef& def : SelectionFieldTable())
@@ -55,8 +48,8 @@ SelectionOutcome SelectionScreen::New() {
   for (std::size_t i = 0; i < fanChecked_.size(); ++i) fanChecked_[i] = s_.fanSpeedChecks[i] == 1;
   ApplyFanSpeedEnableRule();
   ApplyModelFilters(Context(), s_.fanSpeedChecks, groups_);
-  const int models = s_.modelList.empty() ? 0 : static_cast<int>(s_.modelList.size()) - 1;
-  recordLength_ = kRecordPerModel * models + kRecordBase;
+  const std::size_t models = s_.modelList.empty() ? 0 : s_.modelList.size() - 1;
+  recordLength_ = static_cast<int>(vs::SelectionRecordLength(models));
 
   fieldChanged_ = true;
   Confirm(SelField::RoomTemp);

@@ -232,17 +232,23 @@ TEST_F(ConfirmTest, PersonsTimesAirflowIsCutToTheLargestTotal) {
   EXPECT_EQ(Text(SelField::TotalAir), "32760");
 }
 
-TEST_F(ConfirmTest, PersonsAreReadWithAPointWhateverTheSeparator) {
-  sep = ',';
-  Open();
-  Enter(SelField::Persons, "12,5");  // the leading number with "." is 12
-  EXPECT_EQ(Text(SelField::TotalAir), "240");
-  // With a point the half person counts, and the total is whole: 37.5 -> 38.
-  sep = '.';
-  Open();
-  Enter(SelField::AirflowPerPerson, "3");
-  Enter(SelField::Persons, "12.5");
-  EXPECT_EQ(Text(SelField::TotalAir), "38");
+// Persons are read as they were typed, in the user's number format: the
+// half person counts with either separator (the total is whole: 37.5 -> 38),
+// and 500 × 65,6 passes the largest total, so the persons are cut.
+TEST_F(ConfirmTest, PersonsAreReadInTheUsersNumberFormat) {
+  for (char separator : {',', '.'}) {
+    SCOPED_TRACE(separator);
+    sep = separator;
+    Open();
+    Enter(SelField::Persons, std::string("12") + separator + "5");
+    EXPECT_EQ(Text(SelField::TotalAir), "250");
+    Enter(SelField::AirflowPerPerson, "3");
+    EXPECT_EQ(Text(SelField::TotalAir), "38");
+    Enter(SelField::AirflowPerPerson, "500");
+    Enter(SelField::Persons, std::string("65") + separator + "6");
+    EXPECT_EQ(Text(SelField::Persons), "65");
+    EXPECT_EQ(Text(SelField::TotalAir), "32500");
+  }
 }
 
 // A pre-heater may warm the required air by 20 K at most:
