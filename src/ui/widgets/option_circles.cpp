@@ -14,7 +14,7 @@ OptionCircles::OptionCircles(const QString& part, QWidget* form) : QObject(form)
     circles_[at] = new CircleShape(CircleShape::Kind::Circle, form);
     circles_[at]->setObjectName(QString("shpopt%1(%2)").arg(part).arg(i));
     dots_[at] = new CircleShape(CircleShape::Kind::Dot, form);
-    dots_[at]->setObjectName(QString("shpopt%12(%2)").arg(part).arg(i));
+    dots_[at]->setObjectName(QString("shpopt%1").arg(part) + QString("2(%1)").arg(i));
     labels_[at] = new OptionLabel(form);
     labels_[at]->setObjectName(QString("lblopt%1(%2)").arg(part).arg(i));
     connect(labels_[at], &OptionLabel::Clicked, this, [this, i] { emit Chosen(i); });

@@ -44,7 +44,7 @@ constexpr int kLeft = 10;
 constexpr int kRight = 366;
 constexpr int kRightW = 649;
 
-enum class Look { Caption, Heading, Unit, Result, Note, Title };
+enum class Look { Caption, Heading, ColumnHead, Unit, Result, Note, Title };
 
 class Builder {
  public:
@@ -66,6 +66,10 @@ class Builder {
         break;
       case Look::Heading:
         f.setBold(true);
+        label->setStyleSheet("color: rgb(28, 52, 96);");
+        break;
+      case Look::ColumnHead:
+        // Regular weight: the longest head fills its column.
         label->setStyleSheet("color: rgb(28, 52, 96);");
         break;
       case Look::Unit:
@@ -162,7 +166,7 @@ void InletHeaterAndPowerSupply(Builder& b) {
   const int x = kLeft, y = 42;
   b.Panel(x, y, kPanelW, 56);
   b.Heading("lblInletHeater", x, y, 160);
-  b.Heading("Frequency(0)", x + 178, y, 150);
+  b.Heading("Frequency(0)", x + 192, y, 140);
   const int row = y + kHeading + 8;
   b.c_.inletHeater = b.Options("InletHeater");
   b.Label("lblInletHeaterOption(0)", b.R(x + kCaptionX, row, 70, kFieldH));
@@ -174,13 +178,13 @@ void InletHeaterAndPowerSupply(Builder& b) {
   combo->setObjectName("ctlFrequencyCbo");
   // The combo sets its own height: its text field's, the list below it
   // showing only while open.
-  combo->move(b.S(x + 186), b.S(row - 1));
-  combo->resize(b.S(150), combo->height());
+  combo->move(b.S(x + 200), b.S(row - 1));
+  combo->resize(b.S(138), combo->height());
   combo->setAccessibleName("Power Supply");
   b.c_.frequency = combo;
   // The combo's entries carry their unit ("230V 50Hz"); the caption "Hz"
   // is kept for the report's power-supply line.
-  b.Label("Label5(7)", b.R(x + 186, row, 30, kFieldH), Look::Unit)->hide();
+  b.Label("Label5(7)", b.R(x + 200, row, 30, kFieldH), Look::Unit)->hide();
 }
 
 void RoomConditions(Builder& b) {
@@ -325,11 +329,11 @@ void Comparison(Builder& b) {
   const auto& rows = SelectionComparisonRows();
   b.Panel(x, y, kRightW, kHeading + 6 + static_cast<int>(rows.size()) * pitch + 4);
   b.Heading("lblSupplyAir", x, y, 200);
-  const int colX[3] = {x + 226, x + 366, x + 506};
-  const int colW = 134;
+  const int colW = 142;
+  const int colX[3] = {x + 214, x + 214 + colW, x + 214 + 2 * colW};
   const char* heads[3] = {"lblAerivo", "lblSensible", "lblConventional"};
   for (int c = 0; c < 3; ++c)
-    b.Label(heads[c], b.R(colX[c], y, colW, kHeading), Look::Heading)->setAlignment(Qt::AlignCenter);
+    b.Label(heads[c], b.R(colX[c], y, colW, kHeading), Look::ColumnHead)->setAlignment(Qt::AlignCenter);
 
   // The captions of the rows, with their unit labels, in the table's order.
   const char* captions[11][2] = {
@@ -347,8 +351,8 @@ void Comparison(Builder& b) {
   };
   int row = y + kHeading + 6;
   for (std::size_t r = 0; r < rows.size(); ++r) {
-    b.Label(captions[r][0], b.R(x + 10, row, 150, pitch - 1));
-    b.Label(captions[r][1], b.R(x + 160, row, 64, pitch - 1), Look::Unit);
+    b.Label(captions[r][0], b.R(x + 10, row, 140, pitch - 1));
+    b.Label(captions[r][1], b.R(x + 152, row, 60, pitch - 1), Look::Unit);
     for (int c = 0; c < 3; ++c) {
       const ResultRow* result = FindSelectionResultRow(rows[r].cells[static_cast<std::size_t>(c)]);
       if (result) b.Result(result->control, b.R(colX[c] + 24, row, colW - 48, pitch - 2));
@@ -364,7 +368,7 @@ void Comparison(Builder& b) {
 }
 
 void AfterHeater(Builder& b) {
-  const int x = kRight, y = 572;
+  const int x = kRight, y = 540;
   b.Panel(x, y, kPanelW, 4 * kRow + 12, false);
   int row = y + 6;
   b.c_.afterHeater = b.Options("AfterHeater");
@@ -380,15 +384,15 @@ void AfterHeater(Builder& b) {
 }
 
 void Notes(Builder& b) {
-  const int x = kRight + kPanelW + 8, y = 572, w = kRightW - kPanelW - 8;
-  b.Label("lblNote(0)", b.R(x + 4, y + 4, w - 8, 44), Look::Note);
-  b.Label("lblNote(1)", b.R(x + 4, y + 50, w - 8, 44), Look::Note);
+  const int x = kRight + kPanelW + 8, y = 540, w = kRightW - kPanelW - 8;
+  b.Label("lblNote(0)", b.R(x + 4, y + 4, w - 8, 40), Look::Note);
+  b.Label("lblNote(1)", b.R(x + 4, y + 48, w - 8, 54), Look::Note);
 }
 
 void Buttons(Builder& b) {
   // Along the bottom in the order 3, 2, 0, 1.
   const int order[4] = {3, 2, 0, 1};
-  const int w = 230, h = 30, gap = 12, y = 682 - h;
+  const int w = 230, h = 30, gap = 12, y = 654;
   const int x0 = kLeft + (1005 - (4 * w + 3 * gap)) / 2;
   for (int k = 0; k < 4; ++k) {
     const int index = order[k];

@@ -44,8 +44,8 @@ constexpr double kUpper = 56;
 constexpr double kLower = 144;
 
 void Arrow(QPainter& p, QPointF tip, double direction, const QColor& colour) {
-  // An arrow head of 9 units pointing along `direction` (+1 right, −1 left).
-  const QPolygonF head{tip, tip + QPointF(-9 * direction, -5.5), tip + QPointF(-9 * direction, 5.5)};
+  // An arrow head of 11 units pointing along `direction` (+1 right, −1 left).
+  const QPolygonF head{tip, tip + QPointF(-11 * direction, -6.5), tip + QPointF(-11 * direction, 6.5)};
   p.setPen(Qt::NoPen);
   p.setBrush(colour);
   p.drawPolygon(head);
