@@ -151,12 +151,15 @@ void SelectionWindow::RefreshMenus() {
   if (save_) save_->setEnabled(document_->SaveEnabled());
 }
 
-void SelectionWindow::OpenHelp() { services_.opener.Open(state_.AppFolder + SelectionHelpName()); }
+void SelectionWindow::OpenHelp() {
+  OpenProgramDocument(services_.opener, services_.prompt, state_.AppFolder, SelectionHelpName());
+}
 
+// Without a chosen model the name is empty and nothing opens.
 void SelectionWindow::OpenSpecification() {
-  const std::string name =
-      SpecificationSheetName(state_.Selection.SelectedModel, state_.Selection.SelectedFrequencyText);
-  if (!name.empty()) services_.opener.Open(state_.AppFolder + name);
+  OpenProgramDocument(
+      services_.opener, services_.prompt, state_.AppFolder,
+      SpecificationSheetName(state_.Selection.SelectedModel, state_.Selection.SelectedFrequencyText));
 }
 
 void SelectionWindow::closeEvent(QCloseEvent* event) {
