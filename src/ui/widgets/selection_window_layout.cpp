@@ -11,198 +11,61 @@
 
 #include "controls/graphic_button.h"
 #include "controls/graphic_combo.h"
-#include "controls/graphic_spin.h"
 #include "controls/picture_style.h"
 #include "ui/selection_captions.h"
 #include "ui/selection_result_rows.h"
 #include "ui/widgets/diagram_marker.h"
 #include "ui/widgets/form_background.h"
-#include "ui/widgets/numeric_field.h"
-#include "ui/widgets/option_circles.h"
 #include "ui/widgets/selection_controls.h"
+#include "ui/widgets/selection_layout_builder.h"
 #include "ui/widgets/unit_diagram.h"
 
 namespace vs {
 namespace {
 
-// Rows and columns of a panel of input rows, at 96 dpi.
-constexpr int kRow = 23;        // row pitch
-constexpr int kHeading = 22;    // height of a panel's heading band
-constexpr int kCircle = 12;     // option circle diameter
-constexpr int kCaptionX = 28;   // caption, after the option circles
-constexpr int kCaptionW = 150;
-constexpr int kFieldX = 180;    // text box or result
-constexpr int kFieldW = 62;
-constexpr int kFieldH = 19;
-constexpr int kSpinX = 243;
-constexpr int kUnitX = 264;
-constexpr int kUnitW = 76;
-constexpr int kPanelW = 346;
+using namespace layout;
 
-// Left and right columns.
-constexpr int kLeft = 10;
-constexpr int kRight = 366;
-constexpr int kRightW = 649;
-
-enum class Look { Caption, Heading, ColumnHead, Unit, Result, Note, Title };
-
-class Builder {
- public:
-  explicit Builder(FormBackground* form) : form_(form), s_(form->logicalDpiX() / 96.0) { c_.form = form; }
-
-  int S(int v) const { return static_cast<int>(v * s_ + 0.5); }
-  QRect R(int x, int y, int w, int h) const { return QRect(S(x), S(y), S(w), S(h)); }
-
-  QLabel* Label(std::string_view name, QRect r, Look look = Look::Caption) {
-    auto* label = new QLabel(form_);
-    label->setObjectName(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
-    label->setGeometry(r);
-    QFont f = form_->font();
-    switch (look) {
-      case Look::Title:
-        f.setPointSizeF(f.pointSizeF() * 1.6);
-        f.setBold(true);
-        label->setStyleSheet("color: rgb(28, 52, 96);");
-        break;
-      case Look::Heading:
-        f.setBold(true);
-        label->setStyleSheet("color: rgb(28, 52, 96);");
-        break;
-      case Look::ColumnHead:
-        // Regular weight: the longest head fills its column.
-        label->setStyleSheet("color: rgb(28, 52, 96);");
-        break;
-      case Look::Unit:
-        label->setStyleSheet("color: rgb(70, 80, 96);");
-        break;
-      case Look::Result:
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setContentsMargins(0, 0, S(3), 0);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        break;
-      case Look::Note:
-        f.setPointSizeF(f.pointSizeF() * 0.9);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        label->setStyleSheet("color: rgb(70, 80, 96);");
-        break;
-      case Look::Caption:
-        break;
-    }
-    label->setFont(f);
-    if (look != Look::Result && look != Look::Note) label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    if (SelectionDesignCaption(name)) c_.captions.push_back({name, label});
-    return label;
-  }
-
-  void Panel(int x, int y, int w, int h, bool heading = true) {
-    form_->AddPanel({R(x, y, w, h), heading ? S(kHeading) : 0});
-  }
-  void Heading(std::string_view name, int x, int y, int w = 300) {
-    Label(name, R(x + 8, y, w, kHeading), Look::Heading);
-  }
-
-  // A row of a panel at (x, y): caption, text box with spin, unit.
-  void FieldRow(int x, int y, std::string_view caption, SelField field, std::string_view unit) {
-    if (!caption.empty()) Label(caption, R(x + kCaptionX, y, kCaptionW, kFieldH));
-    AddField(field, x + kFieldX, y);
-    if (!unit.empty()) Label(unit, R(x + kUnitX, y, kUnitW, kFieldH), Look::Unit);
-  }
-  // A row whose value is a result: caption, result, unit.
-  void ResultLine(int x, int y, std::string_view caption, std::string_view control, std::string_view unit) {
-    if (!caption.empty()) Label(caption, R(x + kCaptionX, y, kCaptionW, kFieldH));
-    Result(control, R(x + kFieldX, y, kFieldW, kFieldH));
-    if (!unit.empty()) Label(unit, R(x + kUnitX, y, kUnitW, kFieldH), Look::Unit);
-  }
-
-  void AddField(SelField field, int x, int y) {
-    const FieldDef& def = SelectionFieldDef(field);
-    FieldControls f{field};
-    f.text = new NumericField(form_);
-    f.text->setObjectName(QString::fromUtf8(def.textName.data(), static_cast<int>(def.textName.size())));
-    f.text->setGeometry(R(x, y, kFieldW, kFieldH));
-    form_->AddWell(f.text, FormBackground::Well::Input);
-    f.spin = new ctlGraphicSpin(form_);
-    f.spin->setObjectName(QString::fromUtf8(def.spinName.data(), static_cast<int>(def.spinName.size())));
-    ApplySpinPictures(*f.spin, QSize(S(kSpinSize.width()), S(kSpinSize.height())));
-    f.spin->move(S(x + kSpinX - kFieldX), S(y) + (S(kFieldH) - f.spin->height()) / 2);
-    // The spin steps by the mouse and the arrow keys once clicked; Tab and
-    // Enter go from field to field in the table's order.
-    f.spin->setFocusPolicy(Qt::ClickFocus);
-    pending_.push_back(f);
-  }
-
-  void Result(std::string_view control, QRect r) {
-    const ResultRow* row = nullptr;
-    for (const vs::ResultRow& candidate : SelectionResultRows())
-      if (candidate.control == control) row = &candidate;
-    if (!row) return;
-    QLabel* label = Label(control, r, Look::Result);
-    form_->AddWell(label, FormBackground::Well::Result);
-    c_.results.push_back({row, label});
-  }
-
-  OptionCircles* Options(const QString& part) { return new OptionCircles(part, form_); }
-  void Place(OptionCircles* group, int index, int x, int y, int labelWidth) {
-    group->Place(index, QPoint(S(x + 16), S(y) + S(kFieldH) / 2), S(kCircle), S(labelWidth));
-  }
-
-  SelectionControls Finish() {
-    // The fields in the field table's order, which is also the tab order.
-    for (const FieldDef& def : SelectionFieldTable())
-      for (const FieldControls& f : pending_)
-        if (static_cast<int>(f.field) == def.index) c_.fields.push_back(f);
-    for (std::size_t i = 1; i < c_.fields.size(); ++i) QWidget::setTabOrder(c_.fields[i - 1].text, c_.fields[i].text);
-    return c_;
-  }
-
-  FormBackground* form_;
-  double s_;
-  SelectionControls c_;
-  std::vector<FieldControls> pending_;
-};
-
-void InletHeaterAndPowerSupply(Builder& b) {
+void InletHeaterAndPowerSupply(SelectionLayoutBuilder& b) {
   const int x = kLeft, y = 42;
   b.Panel(x, y, kPanelW, 56);
   b.Heading("lblInletHeater", x, y, 160);
   b.Heading("Frequency(0)", x + 192, y, 140);
   const int row = y + kHeading + 8;
-  b.c_.inletHeater = b.Options("InletHeater");
+  b.Controls().inletHeater = b.Options("InletHeater");
   b.Label("lblInletHeaterOption(0)", b.R(x + kCaptionX, row, 70, kFieldH));
   b.Label("lblInletHeaterOption(1)", b.R(x + 104 + kCaptionX - 16, row, 80, kFieldH));
-  b.Place(b.c_.inletHeater, 0, x, row, 74);
-  b.Place(b.c_.inletHeater, 1, x + 88, row, 84);
+  b.Place(b.Controls().inletHeater, 0, x, row, 74);
+  b.Place(b.Controls().inletHeater, 1, x + 88, row, 84);
 
-  auto* combo = new ctlGraphicCombo(b.form_);
+  auto* combo = new ctlGraphicCombo(b.Form());
   combo->setObjectName("ctlFrequencyCbo");
   // The combo sets its own height: its text field's, the list below it
   // showing only while open.
   combo->move(b.S(x + 200), b.S(row - 1));
   combo->resize(b.S(138), combo->height());
   combo->setAccessibleName("Power Supply");
-  b.c_.frequency = combo;
+  b.Controls().frequency = combo;
   // The combo's entries carry their unit ("230V 50Hz"); the caption "Hz"
   // is kept for the report's power-supply line.
   b.Label("Label5(7)", b.R(x + 200, row, 30, kFieldH), Look::Unit)->hide();
 }
 
-void RoomConditions(Builder& b) {
+void RoomConditions(SelectionLayoutBuilder& b) {
   const int x = kLeft, y = 104;
   b.Panel(x, y, kPanelW, kHeading + 6 + 3 * kRow + 2);
   b.Heading("lblRoomConditions", x, y);
   int row = y + kHeading + 6;
-  b.c_.roomConditions = b.Options("RoomConditions");
+  b.Controls().roomConditions = b.Options("RoomConditions");
   b.FieldRow(x, row, "lblAirflowPerPerson", SelField::AirflowPerPerson, "Label5(2)");
-  b.Place(b.c_.roomConditions, 0, x, row, kCaptionW - 10);
+  b.Place(b.Controls().roomConditions, 0, x, row, kCaptionW - 10);
   row += kRow;
   b.FieldRow(x, row, "lblPersons", SelField::Persons, "");
   row += kRow;
   b.FieldRow(x, row, "Label30(2)", SelField::TotalAir, "Label5(6)");
-  b.Place(b.c_.roomConditions, 1, x, row, kCaptionW - 10);
+  b.Place(b.Controls().roomConditions, 1, x, row, kCaptionW - 10);
 }
 
-void OutdoorAir(Builder& b) {
+void OutdoorAir(SelectionLayoutBuilder& b) {
   const int x = kLeft, y = 210;
   const int height = kHeading + 6 + 9 * kRow + 10;
   b.Panel(x, y, kPanelW, height);
@@ -219,23 +82,23 @@ void OutdoorAir(Builder& b) {
   b.FieldRow(x, row, "Label10(9)", SelField::SupplyPressure, "Label10(4)");
   // The extract static pressure is kept beside it, hidden and disabled.
   b.FieldRow(x, row, "", SelField::ExtractPressure, "Label13(4)");
-  b.form_->findChild<QLabel*>("Label13(4)")->hide();
+  b.Form()->findChild<QLabel*>("Label13(4)")->hide();
   row += kRow + 6;
 
   // The pre-heater: power given, or outlet temperature given.
-  b.c_.preHeater = b.Options("PreHeater");
+  b.Controls().preHeater = b.Options("PreHeater");
   b.FieldRow(x, row, "Label13(17)", SelField::PreHeaterPower, "Label13(18)");
-  b.Place(b.c_.preHeater, 0, x, row, kCaptionW - 10);
+  b.Place(b.Controls().preHeater, 0, x, row, kCaptionW - 10);
   row += kRow;
   b.FieldRow(x, row, "lblPreHeaterDryBulb", SelField::PreHeaterTemp, "Label13(14)");
-  b.Place(b.c_.preHeater, 1, x, row, kCaptionW - 10);
+  b.Place(b.Controls().preHeater, 1, x, row, kCaptionW - 10);
   row += kRow;
   b.ResultLine(x, row, "lblPreHeaterHumidity", "Label16(5)", "lblPreHeaterHumidityUnit");
   row += kRow;
   b.ResultLine(x, row, "lblPreHeaterEnthalpy", "Label17(9)", "Label10(10)");
 }
 
-void RoomAir(Builder& b) {
+void RoomAir(SelectionLayoutBuilder& b) {
   const int x = kLeft, y = 468;
   b.Panel(x, y, kPanelW, kHeading + 6 + 4 * kRow + 2);
   b.Heading("lblRoomAir", x, y);
@@ -249,33 +112,33 @@ void RoomAir(Builder& b) {
   b.ResultLine(x, row, "Label10(8)", "Label17(3)", "Label10(3)");
 }
 
-void ModelList(Builder& b) {
+void ModelList(SelectionLayoutBuilder& b) {
   const int x = kRight, y = 42, w = 300;
   b.Panel(x, y, w, 244);
   b.Heading("lblModelList", x, y, w - 16);
-  auto* list = new QListWidget(b.form_);
+  auto* list = new QListWidget(b.Form());
   list->setObjectName("List1");
   list->setGeometry(b.R(x + 8, y + kHeading + 6, w - 16, 92));
   list->setAccessibleName(ShownCaption(*SelectionDesignCaption("lblModelList")));
-  b.c_.list1 = list;
+  b.Controls().list1 = list;
   // The model list comes ordered from the selection computation; the
   // design's sorting helper list stays empty and hidden.
-  auto* sorted = new QListWidget(b.form_);
+  auto* sorted = new QListWidget(b.Form());
   sorted->setObjectName("List2");
   sorted->setSortingEnabled(true);
   sorted->hide();
-  b.c_.list2 = sorted;
+  b.Controls().list2 = sorted;
 
   // The fan-speed classes, two by two.
   const char* captions[4] = {"Label1(4)", "Label1(1)", "Label1(2)", "Label1(3)"};
   for (int i = 0; i < 4; ++i) {
     const int cx = x + 10 + (i % 2) * 140, cy = y + kHeading + 104 + (i / 2) * 21;
-    auto* box = new QCheckBox(b.form_);
+    auto* box = new QCheckBox(b.Form());
     box->setObjectName(QString("Check1(%1)").arg(i));
     box->setGeometry(b.R(cx, cy, 18, kFieldH));
     QLabel* caption = b.Label(captions[i], b.R(cx + 20, cy, 110, kFieldH));
     caption->setBuddy(box);
-    b.c_.fanSpeeds[static_cast<std::size_t>(i)] = box;
+    b.Controls().fanSpeeds[static_cast<std::size_t>(i)] = box;
   }
 
   // The chosen entry's efficiencies and sound level.
@@ -295,23 +158,23 @@ void ModelList(Builder& b) {
   }
 }
 
-void Diagram(Builder& b) {
+void Diagram(SelectionLayoutBuilder& b) {
   const int x = kRight + 308, y = 42, w = kRightW - 308, h = 244;
   b.Panel(x, y, w, h, false);
   const QRect area = b.R(x + 6, y + 26, w - 12, h - 52);
   for (int i = 0; i < 2; ++i) {
-    auto* d = new UnitDiagram(i == 0, b.form_);
+    auto* d = new UnitDiagram(i == 0, b.Form());
     d->setObjectName(QString("AerivoImage(%1)").arg(i));
     d->setGeometry(area);
-    b.c_.diagrams[static_cast<std::size_t>(i)] = d;
+    b.Controls().diagrams[static_cast<std::size_t>(i)] = d;
   }
   const int marker = b.S(17);
   for (int i = 0; i < 7; ++i) {
-    auto* m = new DiagramMarker(UnitDiagram::MarkerNumber(i), b.form_);
+    auto* m = new DiagramMarker(UnitDiagram::MarkerNumber(i), b.Form());
     m->setObjectName(QString("NoImage(%1)").arg(i));
     const QPointF c = UnitDiagram::MarkerCentre(QRectF(area), i);
     m->setGeometry(static_cast<int>(c.x()) - marker / 2, static_cast<int>(c.y()) - marker / 2, marker, marker);
-    b.c_.markers[static_cast<std::size_t>(i)] = m;
+    b.Controls().markers[static_cast<std::size_t>(i)] = m;
   }
   // The stream captions at the four corners: outdoor and room air in at the
   // top, exhaust and supply air out at the bottom.
@@ -324,7 +187,7 @@ void Diagram(Builder& b) {
                                                                                              Qt::AlignVCenter);
 }
 
-void Comparison(Builder& b) {
+void Comparison(SelectionLayoutBuilder& b) {
   const int x = kRight, y = 294, pitch = 19;
   const auto& rows = SelectionComparisonRows();
   b.Panel(x, y, kRightW, kHeading + 6 + static_cast<int>(rows.size()) * pitch + 4);
@@ -363,47 +226,47 @@ void Comparison(Builder& b) {
   // The exhaust air's results and captions exist but are not shown.
   const char* exhaust[5] = {"Label14(4)", "Label15(4)", "Label16(4)", "Label17(4)", "Label22(3)"};
   for (const char* name : exhaust) b.Result(name, b.R(x + 10, y, 60, pitch));
-  for (const ResultLabel& r : b.c_.results)
+  for (const ResultLabel& r : b.Controls().results)
     if (r.row->name.starts_with("exhaust.")) r.label->hide();
 }
 
-void AfterHeater(Builder& b) {
+void AfterHeater(SelectionLayoutBuilder& b) {
   const int x = kRight, y = 540;
   b.Panel(x, y, kPanelW, 4 * kRow + 12, false);
   int row = y + 6;
-  b.c_.afterHeater = b.Options("AfterHeater");
+  b.Controls().afterHeater = b.Options("AfterHeater");
   b.FieldRow(x, row, "Label13(19)", SelField::AfterHeaterPower, "Label13(20)");
-  b.Place(b.c_.afterHeater, 0, x, row, kCaptionW - 10);
+  b.Place(b.Controls().afterHeater, 0, x, row, kCaptionW - 10);
   row += kRow;
   b.FieldRow(x, row, "Label13(15)", SelField::AfterHeaterTemp, "Label13(16)");
-  b.Place(b.c_.afterHeater, 1, x, row, kCaptionW - 10);
+  b.Place(b.Controls().afterHeater, 1, x, row, kCaptionW - 10);
   row += kRow;
   b.ResultLine(x, row, "Label6(20)", "Label16(6)", "Label6(21)");
   row += kRow;
   b.ResultLine(x, row, "Label13(24)", "Label17(10)", "Label10(11)");
 }
 
-void Notes(Builder& b) {
+void Notes(SelectionLayoutBuilder& b) {
   const int x = kRight + kPanelW + 8, y = 540, w = kRightW - kPanelW - 8;
   b.Label("lblNote(0)", b.R(x + 4, y + 4, w - 8, 40), Look::Note);
   b.Label("lblNote(1)", b.R(x + 4, y + 48, w - 8, 54), Look::Note);
 }
 
-void Buttons(Builder& b) {
+void Buttons(SelectionLayoutBuilder& b) {
   // Along the bottom in the order 3, 2, 0, 1.
   const int order[4] = {3, 2, 0, 1};
   const int w = 230, h = 30, gap = 12, y = 654;
   const int x0 = kLeft + (1005 - (4 * w + 3 * gap)) / 2;
   for (int k = 0; k < 4; ++k) {
     const int index = order[k];
-    auto* button = new ctlGraphicButton(b.form_);
+    auto* button = new ctlGraphicButton(b.Form());
     const QString name = QString("ctlGraphicButton1(%1)").arg(index);
     button->setObjectName(name);
     ApplyButtonPictures(*button, QSize(b.S(w), b.S(h)));
     button->move(b.S(x0 + k * (w + gap)), b.S(y));
     button->setPCaption(ShownCaption(*SelectionDesignCaption(name.toStdString())));
     button->setAccessibleName(button->pCaption());
-    b.c_.buttons[static_cast<std::size_t>(index)] = button;
+    b.Controls().buttons[static_cast<std::size_t>(index)] = button;
   }
 }
 
@@ -416,7 +279,7 @@ QString ShownCaption(std::string_view caption) {
 }
 
 SelectionControls BuildSelectionControls(FormBackground* form) {
-  Builder b(form);
+  SelectionLayoutBuilder b(form);
   b.Label("lblTitle", b.R(kLeft + 2, 6, 300, 30), Look::Title);
   InletHeaterAndPowerSupply(b);
   RoomConditions(b);
