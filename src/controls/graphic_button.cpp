@@ -173,6 +173,17 @@ void ctlGraphicButton::focusOutEvent(QFocusEvent* event) {
   QWidget::focusOutEvent(event);
 }
 
+// A disabled or hidden button gets no release, so its press ends here.
+void ctlGraphicButton::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::EnabledChange && !isEnabled()) SetPressed(false);
+  QWidget::changeEvent(event);
+}
+
+void ctlGraphicButton::hideEvent(QHideEvent* event) {
+  SetPressed(false);
+  QWidget::hideEvent(event);
+}
+
 void ctlGraphicButton::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
   ApplySize();

@@ -1,6 +1,8 @@
-// A read-only drop-down list with a picture button. The list opens above its
-// sibling controls and closes when it loses the focus. Each item carries a
-// 32-bit number.
+// A read-only drop-down list with a picture button. The control is as high as
+// its text field; the open list floats in the top-level window under the
+// text field, above every sibling control, and closes when it loses the
+// focus. F4 or Alt+Down in the text field opens it, Enter chooses, Escape
+// closes. Each item carries a 32-bit number.
 #pragma once
 
 #include <QPixmap>
@@ -27,6 +29,8 @@ class ctlGraphicCombo : public QWidget {
   void pClear();
   void mCloseList();
 
+  // A choice in the open list hands the focus back to the text field; a
+  // choice made by a write below leaves the focus where it is.
   QString pText() const;
   // Shows `text`; every item with that text becomes the chosen one in turn,
   // each as a choice by the user would (raising Click), so the last one wins.
@@ -86,7 +90,6 @@ class ctlGraphicCombo : public QWidget {
   void ItemChosen(int row);
   void Layout();
   int TextHeight() const;
-  void SetFontPart(const QFont& font);
 
   QLineEdit* text_ = nullptr;
   // Lives in the top-level window while open, so no parent clips it; the

@@ -105,8 +105,12 @@ void ctlGraphicSpin::SetRepeatTimer(std::unique_ptr<RepeatTimer> timer) {
 QSize ctlGraphicSpin::sizeHint() const { return PictureSize(ShownPic()); }
 
 void ctlGraphicSpin::StepOnce(bool up) {
-  PressHalf(up ? 1 : 2);
-  Release();
+  if (half_ != 0) Release();
+  half_ = up ? 1 : 2;
+  Step();
+  half_ = 0;
+  // Last, as a press does: a Change handler may open a box or close the window.
+  Announce();
 }
 
 void ctlGraphicSpin::SetValueByUser(double value) {
@@ -117,7 +121,6 @@ void ctlGraphicSpin::SetValueByUser(double value) {
 }
 
 void ctlGraphicSpin::Press(int y) {
-  lastY_ = y;
   // The control is as high as its picture. The middle line belongs to the
   // lower half: y < h / 2, without the division.
   PressHalf(2 * y < height() ? 1 : 2);
@@ -188,9 +191,11 @@ void ctlGraphicSpin::mousePressEvent(QMouseEvent* event) {
   if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
   const int y = event->position().toPoint().y();
   if (focusPolicy() & Qt::ClickFocus) {
-    setFocus(Qt::MouseFocusReason);
-    // The confirmation of the field left behind refused its text and kept the
-    // focus there (or closed the control): the press no longer applies.
+    // A press from the system has been given the focus already; asking again
+    // would make a refusing field confirm (and complain) twice.
+    if (!event->spontaneous()) setFocus(Qt::MouseFocusReason);
+    // The field left behind refused its text and kept the focus (or its
+    // confirmation disabled the control): the press no longer applies.
     if (!isEnabled() || !isVisible() || (isActiveWindow() && !hasFocus())) return;
   }
   Press(y);

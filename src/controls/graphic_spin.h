@@ -2,7 +2,9 @@
 // on the lower half (the middle line included) down; held, it steps again
 // after 500 ms and then every 20 ms. Change follows every press, also at a
 // limit, and every step of the repeat; a repeat at a limit is silent.
-// Writing the value neither clamps it nor raises Change.
+// Writing the value neither clamps it nor raises Change. A click takes the
+// focus before it steps, so a text field being edited is confirmed first; if
+// that field keeps the focus (it refused its text) the press is dropped.
 #pragma once
 
 #include <QPixmap>
@@ -21,7 +23,9 @@ class ctlGraphicSpin : public QWidget {
   ~ctlGraphicSpin() override;
 
   // Exchanged as text; a written text (or number) is rounded to a whole
-  // number, halves to even ("12.5" -> 12, "13.5" -> 14).
+  // number, halves to even ("12.5" -> 12, "13.5" -> 14), and brought into
+  // the 32-bit range. The text is read with the user's decimal separator or
+  // a point; a text that is no number leaves the value as it was.
   QString pValue() const;
   void setPValue(const QString& value);
   void setPValue(double value);
@@ -85,7 +89,6 @@ class ctlGraphicSpin : public QWidget {
   QPixmap normal_, upPressed_, downPressed_;
   qint32 value_ = 0, min_ = 0, max_ = 0;
   int half_ = 0;
-  int lastY_ = 0;  // where the last press was, for a double click
   std::unique_ptr<RepeatTimer> timer_;
 };
 

@@ -42,13 +42,13 @@ void Face(QPainter& p, const QRectF& area, const Shade& shade, qreal radius) {
   p.drawRoundedRect(box, radius, radius);
 }
 
-// A filled triangle pointing up or down, centred in `area`.
-void Arrow(QPainter& p, const QRectF& area, bool up) {
-  const qreal half = std::max<qreal>(2, std::min(area.width() * 0.25, area.height() * 0.3));
-  const qreal height = half;
-  const QPointF c = area.center();
-  const qreal tip = up ? c.y() - height / 2 : c.y() + height / 2;
-  const qreal base = up ? c.y() + height / 2 : c.y() - height / 2;
+// A filled triangle pointing up or down, centred in `area`; `sink` moves it
+// down (pressed) without changing its size.
+void Arrow(QPainter& p, const QRectF& area, bool up, qreal sink = 0) {
+  const qreal half = std::max<qreal>(2, std::min(area.width() * 0.28, area.height() * 0.32));
+  const QPointF c = area.center() + QPointF(0, sink);
+  const qreal tip = up ? c.y() - half / 2 : c.y() + half / 2;
+  const qreal base = up ? c.y() + half / 2 : c.y() - half / 2;
   QPainterPath path;
   path.moveTo(c.x() - half, base);
   path.lineTo(c.x() + half, base);
@@ -84,8 +84,8 @@ QPixmap Spin(QSize size, qreal dpr, int pressedHalf) {
   const QRectF lower(0, middle, size.width(), size.height() - middle);
   Face(p, upper, pressedHalf == 1 ? kPressed : kRest, 2);
   Face(p, lower, pressedHalf == 2 ? kPressed : kRest, 2);
-  Arrow(p, upper.adjusted(0, pressedHalf == 1 ? 1 : 0, 0, 0), true);
-  Arrow(p, lower.adjusted(0, pressedHalf == 2 ? 1 : 0, 0, 0), false);
+  Arrow(p, upper, true, pressedHalf == 1 ? 1 : 0);
+  Arrow(p, lower, false, pressedHalf == 2 ? 1 : 0);
   return picture;
 }
 
@@ -95,7 +95,7 @@ QPixmap DropDown(QSize size, qreal dpr, bool pressed) {
   p.setRenderHint(QPainter::Antialiasing);
   const QRectF area(QPointF(0, 0), QSizeF(size));
   Face(p, area, pressed ? kPressed : kRest, 2);
-  Arrow(p, area.adjusted(0, pressed ? 1 : 0, 0, 0), false);
+  Arrow(p, area, false, pressed ? 1 : 0);
   return picture;
 }
 
