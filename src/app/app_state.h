@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "app/product_data.h"
@@ -11,6 +12,7 @@
 #include "core/units.h"
 #include "economics/calculation_state.h"
 #include "lang/phrase_list.h"
+#include "selection/model_performance.h"
 #include "selection/selection_state.h"
 
 namespace vs {
@@ -28,7 +30,13 @@ struct AppState {
 
   ProductData Product;        // catalogue, model and power-supply lists, prices
   UnitSettings Units;
+  // The pressure and airflow units in force before the units dialog's
+  // latest change; unit switching converts the old field values from them.
+  std::int16_t PreviousPressure = 0;
+  std::int16_t PreviousAirflow = 0;
   SelectionState Selection;
+  // The fan-speed classes checked on the selection screen (1 checked).
+  ::vs::FanSpeedChecks FanSpeedChecks{1, 1, 1, 1};
   CalculationState Calculation;
 
   // Path of a data file in the program's folder.

@@ -1,9 +1,13 @@
 // ventsizer: starts the program, runs the start routine, shows the launcher.
+// The desktop services (message boxes, file dialogs, the document viewer)
+// are made here and handed to the windows that need them.
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLocale>
 
+#include "app/qt/qt_file_dialogs.h"
 #include "app/qt/qt_prompt.h"
+#include "app/qt/xdg_document_opener.h"
 #include "app/startup.h"
 #include "ui/widgets/launcher_window.h"
 
@@ -21,7 +25,11 @@ int main(int argc, char** argv) {
   }
   if (!started) return 0;
 
-  vs::LauncherWindow launcher(state, prompt);
+  vs::QtFileDialogs dialogs;
+  vs::XdgDocumentOpener opener(prompt);
+  // The program ends when its last window closes: the launcher, or the
+  // screen it opened.
+  vs::LauncherWindow launcher(state, prompt, vs::SelectionWindowServices{prompt, dialogs, opener});
   launcher.show();
   return app.exec();
 }

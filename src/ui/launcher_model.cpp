@@ -28,7 +28,8 @@ void LauncherModel::ChooseLanguage(int index) {
   state_.CurrentLanguage = languages_[static_cast<std::size_t>(index)];
 }
 
-bool LauncherModel::SystemAvailable(int) const { return false; }
+// The selection screen exists; the calculation screen does not yet.
+bool LauncherModel::SystemAvailable(int system) const { return system == 0; }
 
 bool LauncherModel::Close(bool closedByUser) {
   if (!exiting_) {

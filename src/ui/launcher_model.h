@@ -29,8 +29,8 @@ class LauncherModel {
   // The user (or the stored setting) chose entry `index` of the list.
   void ChooseLanguage(int index);
 
-  // The two system buttons open their screens once those exist; until then
-  // they are disabled rather than pretending.
+  // Whether a system button opens its screen (0 selection, 1 calculation);
+  // a screen that does not exist yet leaves its button disabled.
   bool SystemAvailable(int system) const;
 
   // "Exit": the program ends at once and nothing is written.

@@ -61,9 +61,9 @@ TEST_F(Launcher, CloseBoxStoresTheLanguageShownAndEndsTheProgram) {
   EXPECT_TRUE(prompt.shown.empty());
 }
 
-TEST_F(Launcher, SystemButtonsWaitForTheirScreens) {
+TEST_F(Launcher, OnlyTheSelectionScreenExistsSoFar) {
   LauncherModel model(state, prompt);
-  EXPECT_FALSE(model.SystemAvailable(0));
+  EXPECT_TRUE(model.SystemAvailable(0));
   EXPECT_FALSE(model.SystemAvailable(1));
 }
 

@@ -6,9 +6,17 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include <QTest>
+#include <filesystem>
+
+#include "app/startup.h"
 #include "lang/phrase_list.h"
 #include "support/launcher_folder.h"
+#include "ui/selection_screen.h"
+#include "ui/widgets/numeric_field.h"
+#include "ui/widgets/selection_window.h"
 #include "widgets/qt_app.h"
+#include "widgets/selection_window_fixture.h"
 
 namespace vs {
 namespace {
@@ -70,6 +78,41 @@ TEST_F(LauncherWidget, ShippedPhraseListHoldsEveryCaption) {
   for (auto* button : window.findChildren<QPushButton*>()) captions << button->text();
   EXPECT_EQ(captions.size(), 4);
   for (const QString& caption : captions) EXPECT_TRUE(listed(caption)) << caption.toStdString();
+}
+
+// "Aerivo Selection" opens the selection screen, ready for input, and
+// closes the launcher without ending the program.
+TEST_F(LauncherWidget, SelectionButtonOpensTheSelectionScreen) {
+  dir.Write("Def.ini", "");
+  std::filesystem::copy_file(std::filesystem::path(VS_DIST_DIR) / "Model.pra", dir.path() / "Model.pra");
+  ASSERT_TRUE(StartUp(state, dir.path().string(), "0.1", prompt));
+  test::ScriptedDialogs dialogs;
+  test::RecordingOpener opener;
+  LauncherWindow launcher(state, prompt, SelectionWindowServices{prompt, dialogs, opener});
+  launcher.show();
+  launcher.findChild<QComboBox*>("cboLanguage")->setCurrentIndex(0);
+  auto* button = launcher.findChild<QPushButton*>("Command1(0)");
+  ASSERT_TRUE(button->isEnabled());
+  EXPECT_FALSE(launcher.findChild<QPushButton*>("Command1(1)")->isEnabled());
+  state.ActiveSystem = 1;
+  QTest::mouseClick(button, Qt::LeftButton);
+
+  EXPECT_FALSE(launcher.isVisible());
+  EXPECT_EQ(StoredLanguage(), "English");
+  SelectionWindow* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "Form2" && w->isVisible()) window = static_cast<SelectionWindow*>(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(state.ActiveSystem, 0);
+  EXPECT_TRUE(window->Screen().EventsEnabled());
+  EXPECT_TRUE(window->testAttribute(Qt::WA_DeleteOnClose));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  const auto* focus = qobject_cast<NumericField*>(QApplication::focusWidget());
+  ASSERT_NE(focus, nullptr);
+  EXPECT_EQ(focus->objectName().toStdString(), SelectionFieldDef(window->Screen().InitialFocus()).textName);
+  EXPECT_TRUE(window->Screen().Highlighted(window->Screen().InitialFocus()));
+  window->hide();
+  delete window;
 }
 
 }  // namespace

@@ -1,16 +1,11 @@
-// One QApplication for the widget tests, made on first use (offscreen).
+// One QApplication for the widget tests (offscreen), made on first use and
+// deleted when the tests end (see qt_app.cpp).
 #pragma once
 
 #include <QApplication>
 
 namespace vs::test {
 
-inline QApplication& QtApp() {
-  static int argc = 1;
-  static char name[] = "widget_tests";
-  static char* argv[] = {name, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+QApplication& QtApp();
 
 }  // namespace vs::test

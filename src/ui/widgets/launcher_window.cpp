@@ -10,12 +10,16 @@
 #include <QVBoxLayout>
 
 #include "app/qt/qt_prompt.h"
+#include "ui/widgets/selection_window.h"
 
 namespace vs {
 
-LauncherWindow::LauncherWindow(AppState& state, Prompt& prompt, QWidget* parent)
+LauncherWindow::LauncherWindow(AppState& state, Prompt& prompt, std::optional<SelectionWindowServices> services,
+                               QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
+      state_(state),
+      services_(services),
       model_(state, prompt) {
   setObjectName("Form11");
   setWindowTitle(LauncherModel::kCaption);
@@ -50,7 +54,7 @@ LauncherWindow::LauncherWindow(AppState& state, Prompt& prompt, QWidget* parent)
   connect(language_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
     if (!filling_) model_.ChooseLanguage(index);
   });
-  for (int i = 0; i < 2; ++i) commands_[i]->setEnabled(model_.SystemAvailable(i));
+  for (int i = 0; i < 2; ++i) commands_[i]->setEnabled(model_.SystemAvailable(i) && services_.has_value());
 
   adjustSize();
   if (QScreen* screen = QGuiApplication::primaryScreen())
@@ -58,7 +62,13 @@ LauncherWindow::LauncherWindow(AppState& state, Prompt& prompt, QWidget* parent)
 }
 
 void LauncherWindow::OnCommand(int index) {
-  if (index == 2) {
+  if (index == 0 && services_) {
+    // The selection screen opens with its events off while it loads; the
+    // launcher then closes without ending the program.
+    OpenSelectionWindow(state_, *services_);
+    openedSystem_ = true;
+    close();
+  } else if (index == 2) {
     model_.Exit();
     close();
   }
@@ -66,8 +76,9 @@ void LauncherWindow::OnCommand(int index) {
 
 void LauncherWindow::closeEvent(QCloseEvent* event) {
   // Exit ends the program without storing anything; the close box stores the
-  // language and ends it too.
-  bool endProgram = model_.Close(!model_.Exiting());
+  // language and ends it too; after a system was opened the language is
+  // stored and the program goes on in that screen.
+  bool endProgram = model_.Close(!model_.Exiting() && !openedSystem_);
   event->accept();
   if (endProgram) QApplication::quit();
 }

@@ -3,8 +3,10 @@
 #pragma once
 
 #include <QWidget>
+#include <optional>
 
 #include "ui/launcher_model.h"
+#include "ui/widgets/selection_window_services.h"
 
 class QComboBox;
 class QPushButton;
@@ -14,7 +16,9 @@ namespace vs {
 class LauncherWindow : public QWidget {
   Q_OBJECT
  public:
-  LauncherWindow(AppState& state, Prompt& prompt, QWidget* parent = nullptr);
+  // Without `services` the launcher opens no screen (its tests need none).
+  LauncherWindow(AppState& state, Prompt& prompt, std::optional<SelectionWindowServices> services = std::nullopt,
+                 QWidget* parent = nullptr);
 
   LauncherModel& model() { return model_; }
 
@@ -24,10 +28,13 @@ class LauncherWindow : public QWidget {
  private:
   void OnCommand(int index);
 
+  AppState& state_;
+  std::optional<SelectionWindowServices> services_;
   LauncherModel model_;
   QComboBox* language_ = nullptr;
   QPushButton* commands_[3] = {};
   bool filling_ = false;  // true while the list is filled, so it chooses nothing itself
+  bool openedSystem_ = false;  // closed by the program after a system was chosen
 };
 
 }  // namespace vs

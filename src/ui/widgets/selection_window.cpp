@@ -1,0 +1,191 @@
+// The selection window (see selection_window.h).
+#include "ui/widgets/selection_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "app/app_state.h"
+#include "app/document_opener.h"
+#include "app/documents.h"
+#include "app/settings_operations.h"
+#include "app/version.h"
+#include "controls/graphic_button.h"
+#include "controls/graphic_combo.h"
+#include "ui/selection_captions.h"
+#include "ui/selection_defaults.h"
+#include "ui/widgets/form_background.h"
+#include "ui/widgets/selection_binder.h"
+
+namespace vs {
+namespace {
+
+// The window's design size in twips: 15375 × 10830.
+constexpr int kWidthTwips = 15375;
+constexpr int kHeightTwips = 10830;
+
+QString CaptionOf(std::string_view objectName) {
+  return ShownCaption(SelectionDesignCaption(objectName).value_or(objectName));
+}
+
+SelectionSession SessionFrom(AppState& state, Prompt& prompt) {
+  ProductData& product = state.Product;
+  auto loadPreferences = [&state] {
+    LoadPreferences(state.SettingsPath(), state.Product.Models, state.FanSpeedChecks, state.DecimalSeparator);
+  };
+  auto readDefaults = [&state](SelectionScreen& screen) {
+    return PutSelectionDefaults(state.SettingsPath(), screen);
+  };
+  // The chart window does not exist yet; there is nothing to redraw.
+  auto redrawChart = [] {};
+  return {product.Catalogue,      product.Models,       product.Supplies,       state.Units,
+          state.PreviousPressure, state.PreviousAirflow, state.DecimalSeparator, state.Selection,
+          state.SettingsModified, state.FanSpeedChecks,  &prompt,                loadPreferences,
+          readDefaults,           redrawChart};
+}
+
+}  // namespace
+
+SelectionWindow::SelectionWindow(AppState& state, SelectionWindowServices services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      state_(state),
+      services_(services) {
+  setObjectName(kObjectName);
+  setWindowTitle(CaptionOf(kObjectName));
+  setFont(QFont("Arial", 9));
+
+  screen_ = std::make_unique<SelectionScreen>(SessionFrom(state_, services_.prompt));
+  document_ = std::make_unique<SelectionDocument>(SelectionDocumentSession{
+      *screen_, services_.prompt, services_.dialogs, state_.AppFolder, state_.SettingsPath()});
+
+  auto* form = new FormBackground(this);
+  form->setObjectName("Form2Background");
+  setCentralWidget(form);
+  BuildMenus();
+  controls_ = BuildSelectionControls(form);
+  binder_ = std::make_unique<SelectionBinder>(*screen_, controls_);
+  binder_->OnRefreshed([this] { RefreshMenus(); });
+  ConnectButtons();
+
+  // Fixed size, centred on the screen.
+  const int dpi = logicalDpiX();
+  setFixedSize(kWidthTwips * dpi / 1440, kHeightTwips * dpi / 1440);
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+SelectionWindow::~SelectionWindow() = default;
+
+void SelectionWindow::BuildMenus() {
+  auto add = [this](QMenu* menu, const char* name) {
+    QAction* action = menu->addAction(CaptionOf(name));
+    action->setObjectName(name);
+    return action;
+  };
+  QMenu* file = menuBar()->addMenu(CaptionOf("mnuFile"));
+  file->setObjectName("mnuFile");
+  connect(add(file, "mnuNew"), &QAction::triggered, this, [this] {
+    binder_->Run([this] { document_->New(); });
+  });
+  // Open replaces every input, so a text still being typed is not taken
+  // first; Save and Save as write what the screen shows, so it is.
+  connect(add(file, "mnuOpen"), &QAction::triggered, this, [this] {
+    FileOperation([this] { document_->Open(); }, false);
+  });
+  save_ = add(file, "mnuSave");
+  connect(save_, &QAction::triggered, this, [this] { FileOperation([this] { document_->Save(); }, true); });
+  connect(add(file, "mnuSaveAs"), &QAction::triggered, this, [this] {
+    FileOperation([this] { document_->SaveAs(); }, true);
+  });
+  file->addSeparator();
+  // The selection report is not built yet: its entry stays disabled.
+  add(file, "mnuPrint")->setEnabled(false);
+  file->addSeparator();
+  connect(add(file, "mnuExit"), &QAction::triggered, this, &QWidget::close);
+
+  // The units dialog, the price dialog and the preference models are not
+  // built yet: their entries stay disabled.
+  QMenu* option = menuBar()->addMenu(CaptionOf("mnuOption"));
+  option->setObjectName("mnuOption");
+  for (const char* name : {"mnuUnits", "mnuPrice", "mnuModels"}) add(option, name)->setEnabled(false);
+
+  QMenu* help = menuBar()->addMenu(CaptionOf("mnuHelp"));
+  help->setObjectName("mnuHelp");
+  connect(add(help, "mnuHelpContents"), &QAction::triggered, this, [this] { OpenHelp(); });
+  help->addSeparator();
+  connect(add(help, "mnuVersion"), &QAction::triggered, this, [this] { ShowVersion(services_.prompt); });
+}
+
+void SelectionWindow::ConnectButtons() {
+  // 0 the selection report, 2 the calculation screen and 3 the chart are
+  // not built yet: disabled. 1 opens the specification sheet.
+  for (int i : {0, 2, 3}) controls_.buttons[static_cast<std::size_t>(i)]->setEnabled(false);
+  connect(controls_.buttons[1], &ctlGraphicButton::Click, this, [this] { OpenSpecification(); });
+}
+
+void SelectionWindow::Load() {
+  const bool wasEnabled = screen_->EventsEnabled();
+  screen_->SetEventsEnabled(false);
+  for (const std::string& label : screen_->PowerSupplyLabels())
+    controls_.frequency->pAddItem(QString::fromStdString(label));
+  screen_->Load();
+  screen_->SetEventsEnabled(wasEnabled);
+  binder_->Refresh();
+}
+
+void SelectionWindow::FocusInitialField() {
+  activateWindow();
+  binder_->FocusField(screen_->InitialFocus());
+}
+
+void SelectionWindow::FileOperation(const std::function<void()>& operation, bool confirmFirst) {
+  if (confirmFirst) binder_->ConfirmFocused();
+  binder_->Run(operation);
+  // A dialog or message box took the focus; give it back to the form.
+  activateWindow();
+}
+
+void SelectionWindow::RefreshMenus() {
+  if (save_) save_->setEnabled(document_->SaveEnabled());
+}
+
+void SelectionWindow::OpenHelp() {
+  OpenProgramDocument(services_.opener, services_.prompt, state_.AppFolder, SelectionHelpName());
+}
+
+// Without a chosen model the name is empty and nothing opens.
+void SelectionWindow::OpenSpecification() {
+  OpenProgramDocument(
+      services_.opener, services_.prompt, state_.AppFolder,
+      SpecificationSheetName(state_.Selection.SelectedModel, state_.Selection.SelectedFrequencyText));
+}
+
+void SelectionWindow::closeEvent(QCloseEvent* event) {
+  binder_->ConfirmFocused();
+  bool close = false;
+  binder_->Run([&] { close = document_->Close(SelectionDocument::CloseReason::User); });
+  if (!close) {
+    event->ignore();
+    activateWindow();
+    return;
+  }
+  // No auxiliary window (units dialog, chart, preference models) exists yet
+  // to close with the screen.
+  event->accept();
+}
+
+SelectionWindow* OpenSelectionWindow(AppState& state, SelectionWindowServices services) {
+  state.ActiveSystem = 0;
+  auto* window = new SelectionWindow(state, services);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->Screen().SetEventsEnabled(false);
+  window->Load();
+  window->show();
+  window->Screen().SetEventsEnabled(true);
+  window->FocusInitialField();
+  return window;
+}
+
+}  // namespace vs

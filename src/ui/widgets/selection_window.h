@@ -1,0 +1,70 @@
+// The selection screen's window (Form2): the controls on their painted
+// background, the menus and the picture buttons, bound to the selection
+// screen model; the File menu and the close sequence go to the selection
+// document. The window adds no rule of its own.
+#pragma once
+
+#include <QMainWindow>
+#include <functional>
+#include <memory>
+
+#include "ui/selection_document.h"
+#include "ui/selection_screen.h"
+#include "ui/widgets/selection_controls.h"
+#include "ui/widgets/selection_window_services.h"
+
+class QAction;
+
+namespace vs {
+
+struct AppState;
+class SelectionBinder;
+
+class SelectionWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr const char* kObjectName = "Form2";
+
+  SelectionWindow(AppState& state, SelectionWindowServices services, QWidget* parent = nullptr);
+  ~SelectionWindow() override;
+
+  // The window's load: the power supplies into the combo box, then New.
+  // Events are off meanwhile; whoever opens the window turns them on after
+  // it is shown (see OpenSelectionWindow).
+  void Load();
+  // Puts the focus into the field the model names for a fresh screen.
+  void FocusInitialField();
+
+  SelectionScreen& Screen() { return *screen_; }
+  SelectionDocument& Document() { return *document_; }
+  SelectionBinder& Binder() { return *binder_; }
+  const SelectionControls& Controls() const { return controls_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildMenus();
+  void ConnectButtons();
+  // Runs a File menu operation, with `confirmFirst` after the focused field
+  // is confirmed, and gives the focus back to the form after its dialogs.
+  void FileOperation(const std::function<void()>& operation, bool confirmFirst);
+  void OpenHelp();
+  void OpenSpecification();
+  void RefreshMenus();
+
+  AppState& state_;
+  SelectionWindowServices services_;
+  std::unique_ptr<SelectionScreen> screen_;
+  std::unique_ptr<SelectionDocument> document_;
+  SelectionControls controls_;
+  std::unique_ptr<SelectionBinder> binder_;
+  QAction* save_ = nullptr;
+};
+
+// The launcher's "Aerivo Selection": the selection system becomes the
+// active one and the window is built, loaded with events off, shown, given
+// its events and its first focus. The window deletes itself when it closes.
+SelectionWindow* OpenSelectionWindow(AppState& state, SelectionWindowServices services);
+
+}  // namespace vs
