@@ -18,7 +18,7 @@ constexpr double kFooterMm = 10;  // below the text, inside the bottom margin
 const QColor kAccent(0, 94, 140);
 
 // Markdown gives structure only: headings get room above them and the
-// accent colour, tables thin ruled cells with a shaded head row.
+// accent colour, tables a shaded head row.
 void Style(QTextDocument& doc) {
   for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
     QTextBlockFormat block = b.blockFormat();
@@ -36,15 +36,13 @@ void Style(QTextDocument& doc) {
     auto* table = qobject_cast<QTextTable*>(frame);
     if (!table) continue;
     QTextTableFormat format = table->format();
-    format.setBorder(0.6);
-    format.setBorderBrush(QColor(170, 170, 170));
-    format.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
-    format.setBorderCollapse(true);
+    format.setBorder(0);
     format.setCellSpacing(0);
     format.setCellPadding(3);
     format.setTopMargin(4);
     format.setBottomMargin(10);
     format.setWidth(QTextLength(QTextLength::PercentageLength, 100));
+    format.setHeaderRowCount(1);  // repeated when a table runs onto the next page
     table->setFormat(format);
     for (int column = 0; column < table->columns(); ++column) {
       QTextTableCellFormat head = table->cellAt(0, column).format().toTableCellFormat();
