@@ -9,32 +9,15 @@
 
 #include "ui/psychro_chart.h"
 #include "ui/widgets/qt_chart_canvas.h"
+#include "support/winter_selection.h"
 
 namespace {
 
 using namespace vs;
 
-// A winter selection with both heaters, so every label and marker is drawn.
-SelectionState Winter() {
-  SelectionState s;
-  s.OutdoorTempDisplay = -5;
-  s.OutdoorAir.x = 2.0;
-  s.PreheatedTempDisplay = 5;
-  s.PreheatedAir.x = 2.0;
-  s.RoomTempDisplay = 20;
-  s.RoomAir.x = 7.3;
-  s.ExhaustTempDisplay = 3;
-  s.ExhaustAir.x = 4.46;
-  s.SupplyTempDisplay = 14;
-  s.SupplyAir.x = 5.8;
-  s.ReheatedTempDisplay = 22;
-  s.ReheatedAir.x = 5.8;
-  return s;
-}
-
 void ChartRepaint(benchmark::State& bm, std::int16_t temperatureUnit) {
   QImage image(509, 365, QImage::Format_ARGB32_Premultiplied);
-  const SelectionState state = Winter();
+  const SelectionState state = test::WinterWithHeaters();
   UnitSettings units;
   units.Temperature = temperatureUnit;
   for (auto _ : bm) {

@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "core/psychrometrics.h"
+#include "support/winter_selection.h"
 
 namespace vs {
 namespace {
@@ -117,33 +118,13 @@ TEST(ChartGeometry, HumidityGridLinesStartRightOfSaturation) {
   EXPECT_NEAR(*HumidityLineStart(ChartBoundsFor(Units(0)), Units(0), 10), 14.2, 1e-9);
 }
 
-// Winter with both heaters: outdoor -5 °C 2.0 g/kg pre-heated to 5 °C, room
-// 20 °C 7.3 g/kg, exhaust 3 °C 4.46 g/kg, supply 14 °C 5.8 g/kg after-heated
-// to 22 °C.
-SelectionState WinterWithHeaters() {
-  SelectionState s;
-  s.OutdoorTempDisplay = -5;
-  s.OutdoorAir.x = 2.0;
-  s.PreheatedTempDisplay = 5;
-  s.PreheatedAir.x = 2.0;
-  s.RoomTempDisplay = 20;
-  s.RoomAir.x = 7.3;
-  s.ExhaustTempDisplay = 3;
-  s.ExhaustAir.x = 4.46;
-  s.SupplyTempDisplay = 14;
-  s.SupplyAir.x = 5.8;
-  s.ReheatedTempDisplay = 22;
-  s.ReheatedAir.x = 5.8;
-  return s;
-}
-
 void ExpectPoint(const ChartPoint& p, double x, double y) {
   EXPECT_NEAR(p.x, x, 1e-9);
   EXPECT_NEAR(p.y, y, 1e-9);
 }
 
 TEST(ChartGeometry, ProcessPointsInChartUnits) {
-  const ProcessPoints p = ProcessPointsOf(WinterWithHeaters());
+  const ProcessPoints p = ProcessPointsOf(test::WinterWithHeaters());
   ExpectPoint(p.OA, -50, 20);
   ExpectPoint(p.OA2, 50, 20);
   ExpectPoint(p.RA, 200, 73);
@@ -153,7 +134,7 @@ TEST(ChartGeometry, ProcessPointsInChartUnits) {
 }
 
 TEST(ChartGeometry, LoadMarkersInWinter) {
-  const LoadMarkers m = LoadMarkersOf(ProcessPointsOf(WinterWithHeaters()), ChartBoundsFor(Units(0)));
+  const LoadMarkers m = LoadMarkersOf(ProcessPointsOf(test::WinterWithHeaters()), ChartBoundsFor(Units(0)));
   EXPECT_DOUBLE_EQ(m.length, 210);  // 1050 / 5: outdoor colder than room
   ExpectPoint(m.P1, -10, 283);
   // Slope +1 through P1: y = x + 293; slope -1 through OA2: y = 70 - x.

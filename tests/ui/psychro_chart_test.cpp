@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "recording_canvas.h"
+#include "support/winter_selection.h"
 
 namespace vs {
 namespace {
@@ -198,25 +199,8 @@ TEST(ChartGrid, TitlesTranslatedAndPlaced) {
   EXPECT_NE(metric.FindText("Absolute humidity[g/kg]"), nullptr);
 }
 
-SelectionState WinterWithHeaters() {
-  SelectionState s;
-  s.OutdoorTempDisplay = -5;
-  s.OutdoorAir.x = 2.0;
-  s.PreheatedTempDisplay = 5;
-  s.PreheatedAir.x = 2.0;
-  s.RoomTempDisplay = 20;
-  s.RoomAir.x = 7.3;
-  s.ExhaustTempDisplay = 3;
-  s.ExhaustAir.x = 4.46;
-  s.SupplyTempDisplay = 14;
-  s.SupplyAir.x = 5.8;
-  s.ReheatedTempDisplay = 22;
-  s.ReheatedAir.x = 5.8;
-  return s;
-}
-
 SelectionState WithoutHeaters() {
-  SelectionState s = WinterWithHeaters();
+  SelectionState s = test::WinterWithHeaters();
   s.PreheatedTempDisplay = s.OutdoorTempDisplay;
   s.ReheatedTempDisplay = s.SupplyTempDisplay;
   return s;
@@ -229,7 +213,7 @@ std::vector<DrawOp> ProcessOps(const SelectionState& s, const ChartTexts& texts 
 }
 
 TEST(ChartProcess, LinesLabelsDotsAndMarkersInOrder) {
-  const SelectionState s = WinterWithHeaters();
+  const SelectionState s = test::WinterWithHeaters();
   const ProcessPoints p = ProcessPointsOf(s);
   const LoadMarkers m = LoadMarkersOf(p, ChartBoundsFor(Units(0)));
   const std::vector<DrawOp> ops = ProcessOps(s);
@@ -333,7 +317,7 @@ TEST(ChartProcess, MarkerTextsNeverStartLeftOfThePlot) {
   ChartTexts texts;
   texts.outdoorAirLoad = std::string(60, 'L');  // wider than the plot's left part
   texts.heatRecovery = "Translated recovery";
-  const std::vector<DrawOp> ops = ProcessOps(WinterWithHeaters(), texts);
+  const std::vector<DrawOp> ops = ProcessOps(test::WinterWithHeaters(), texts);
   const auto it =
       std::find_if(ops.begin(), ops.end(), [&](const DrawOp& op) { return op.text == texts.outdoorAirLoad; });
   ASSERT_NE(it, ops.end());
@@ -344,9 +328,9 @@ TEST(ChartProcess, MarkerTextsNeverStartLeftOfThePlot) {
 TEST(ChartProcess, WholeChartIsTheGridThenTheProcess) {
   RecordingCanvas grid, whole;
   DrawChartGrid(grid, Units(0), {});
-  DrawWholeChart(whole, WinterWithHeaters(), Units(0), {});
+  DrawWholeChart(whole, test::WinterWithHeaters(), Units(0), {});
   ASSERT_GT(whole.ops.size(), grid.ops.size());
-  EXPECT_EQ(whole.ops.size(), grid.ops.size() + ProcessOps(WinterWithHeaters()).size());
+  EXPECT_EQ(whole.ops.size(), grid.ops.size() + ProcessOps(test::WinterWithHeaters()).size());
   EXPECT_EQ(whole.ops[grid.ops.size()].kind, DrawOp::Line);
   EXPECT_EQ(whole.ops[grid.ops.size()].colour, kProcessColour);
 }

@@ -17,6 +17,7 @@
 #include "qt_app.h"
 #include "ui/psychro_chart.h"
 #include "ui/recording_canvas.h"
+#include "support/winter_selection.h"
 
 namespace vs {
 namespace {
@@ -26,23 +27,6 @@ using test::RecordingCanvas;
 
 constexpr int kWidth = 509;  // the chart window's design size in pixels
 constexpr int kHeight = 365;
-
-SelectionState Winter() {
-  SelectionState s;
-  s.OutdoorTempDisplay = -5;
-  s.OutdoorAir.x = 2.0;
-  s.PreheatedTempDisplay = 5;
-  s.PreheatedAir.x = 2.0;
-  s.RoomTempDisplay = 20;
-  s.RoomAir.x = 7.3;
-  s.ExhaustTempDisplay = 3;
-  s.ExhaustAir.x = 4.46;
-  s.SupplyTempDisplay = 14;
-  s.SupplyAir.x = 5.8;
-  s.ReheatedTempDisplay = 22;
-  s.ReheatedAir.x = 5.8;
-  return s;
-}
 
 QImage NewImage(int width = kWidth, int height = kHeight) {
   QImage image(width, height, QImage::Format_ARGB32);
@@ -55,7 +39,7 @@ std::vector<DrawOp> Draw(QPaintDevice& device, CanvasTransform* transform = null
   QPainter painter(&device);
   QtChartCanvas canvas(painter);
   RecordingCanvas recorder(canvas);
-  DrawWholeChart(recorder, Winter(), UnitSettings{}, {});
+  DrawWholeChart(recorder, test::WinterWithHeaters(), UnitSettings{}, {});
   if (transform) *transform = canvas.Transform();
   return recorder.ops;
 }
