@@ -44,12 +44,17 @@ ctlGraphicCombo::ctlGraphicCombo(QWidget* parent) : QWidget(parent) {
   list_->setFocusPolicy(Qt::StrongFocus);
   list_->hide();
   list_->installEventFilter(this);
+  listObject_ = list_;
   connect(list_, &QListWidget::clicked, this, [this](const QModelIndex& index) { ItemChosen(index.row()); });
   Layout();
 }
 
 ctlGraphicCombo::~ctlGraphicCombo() {
-  if (list_ && list_->parentWidget() != this) delete list_.data();
+  if (!list_) return;
+  // The list's own destruction sends events; this filter must not see a
+  // half-destroyed list.
+  list_->removeEventFilter(this);
+  if (list_->parentWidget() != this) delete list_.data();
 }
 
 void ctlGraphicCombo::pAddItem(const QString& text, int position) {
@@ -235,6 +240,9 @@ void ctlGraphicCombo::Layout() {
 QSize ctlGraphicCombo::sizeHint() const { return {121, TextHeight()}; }
 
 bool ctlGraphicCombo::eventFilter(QObject* watched, QEvent* event) {
+  // A list being destroyed is no longer a QListWidget (its own destructor
+  // has run) and gets nothing more from here.
+  const bool fromList = watched == listObject_ && qobject_cast<QListWidget*>(watched) != nullptr;
   if (watched == text_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     emit KeyDown(key->key(), key->modifiers());
@@ -242,9 +250,9 @@ bool ctlGraphicCombo::eventFilter(QObject* watched, QEvent* event) {
       OpenList();
       return true;
     }
-  } else if (watched == list_ && event->type() == QEvent::FocusOut) {
+  } else if (fromList && event->type() == QEvent::FocusOut) {
     mCloseList();
-  } else if (watched == list_ && event->type() == QEvent::KeyPress) {
+  } else if (fromList && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
       ItemChosen(list_->currentRow());

@@ -95,6 +95,9 @@ class ctlGraphicCombo : public QWidget {
   // Lives in the top-level window while open, so no parent clips it; the
   // combo deletes it, unless the window went first.
   QPointer<QListWidget> list_;
+  // The list as a plain object, for the event filter: a list being destroyed
+  // is no longer a QListWidget, so it must not be reached through list_.
+  const QObject* listObject_ = nullptr;
   QPixmap normal_, pressed_;
   bool ownPictures_ = false;  // false: drawn ones, redrawn to the text field's height
   bool open_ = false;
