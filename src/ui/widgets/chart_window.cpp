@@ -121,9 +121,11 @@ void ChartWindow::BuildReadoutPanel() {
   QFont small("Arial");
   small.setPointSizeF(7.5);
   auto* grid = new QGridLayout(frame_);
-  grid->setContentsMargins(Pixels(60), Pixels(30), Pixels(60), Pixels(60));
-  grid->setHorizontalSpacing(Pixels(60));
+  // The names take what the values and units leave of the frame's width.
+  grid->setContentsMargins(Pixels(30), Pixels(15), Pixels(30), Pixels(30));
+  grid->setHorizontalSpacing(Pixels(45));
   grid->setVerticalSpacing(1);
+  grid->setColumnStretch(0, 1);
   for (int i = 0; i < 6; ++i) {
     auto* name = new QLabel(Q(TranslatePhrase(state_.Phrases, kReadoutNames[i])), frame_);
     name->setObjectName(QString("Label4(%1)").arg(i));
@@ -131,7 +133,10 @@ void ChartWindow::BuildReadoutPanel() {
     value->setObjectName(QString("Label1(%1)").arg(i));
     value->setFrameShape(QFrame::Box);
     value->setAutoFillBackground(true);
-    value->setMinimumWidth(Pixels(720));
+    QPalette white = value->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    value->setPalette(white);
+    value->setFixedWidth(Pixels(600));
     auto* unit = new QLabel(frame_);
     unit->setObjectName(QString("Label3(%1)").arg(i));
     for (QLabel* label : {name, value, unit}) label->setFont(small);

@@ -107,7 +107,7 @@ void PreferenceWindow::Build() {
 
   auto* ok = new QPushButton(QStringLiteral("OK"), this);
   ok->setObjectName("Command1");
-  place(ok, 870, kStripTop + 390, 990, 330);
+  place(ok, 870, kStripTop + 360, 990, 300);
   connect(ok, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
