@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QSvgRenderer>
 
 #include <fstream>
 #include <sstream>
@@ -216,7 +217,7 @@ TEST_F(ChartWindowTest, SavesThePictureAsPngOrSvgAndTellsAFailedWrite) {
   dialogs.answers = {dir.File("chart.SVG")};
   chart.SaveChartAs();
   const std::string svg = ReadFile(dir.File("chart.SVG"));
-  EXPECT_NE(svg.find("<svg"), std::string::npos);
+  EXPECT_TRUE(QSvgRenderer(QString::fromStdString(dir.File("chart.SVG"))).isValid());
   for (const char* title : {"Dry bulb temperature", "Absolute humidity", "Relative humidity"})
     EXPECT_NE(svg.find(title), std::string::npos) << title;
 
