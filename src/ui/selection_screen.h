@@ -103,6 +103,15 @@ class SelectionScreen {
   SelectionOutcome SetFanSpeed(int box, bool checked);
   const FanSpeedGroups& Groups() const { return groups_; }
 
+  // ---- Preference models ---------------------------------------------
+  // Before the preference models window opens: the fan-speed groups from
+  // the classes in force.
+  void PrepareFanSpeedGroups();
+  // The preference marks changed (the candidates are filtered already):
+  // while events are enabled the list is rebuilt, its first entry chosen,
+  // the selection computed with the heater checks, and the chart redrawn.
+  SelectionOutcome PreferencesChanged();
+
   // ---- Model list List1 ------------------------------------------------
   const std::vector<ModelListItem>& Entries() const { return entries_; }
   int ChosenEntry() const { return chosen_; }  // -1: none

@@ -21,20 +21,21 @@ void Trigger(QWidget* window, const char* action) {
 
 TEST_F(SelectionWindowTest, WhatIsNotBuiltYetIsDisabled) {
   Open();
-  for (const char* name : {"mnuPrint", "mnuUnits", "mnuPrice", "mnuModels"}) {
+  for (const char* name : {"mnuPrint", "mnuUnits", "mnuPrice"}) {
     QAction* action = Child<QAction>(name);
     EXPECT_TRUE(action->isVisible()) << name;
     EXPECT_FALSE(action->isEnabled()) << name;
   }
-  for (int i : {0, 2, 3}) {
+  for (int i : {0, 2}) {
     auto* button = Child<ctlGraphicButton>(qPrintable(QString("ctlGraphicButton1(%1)").arg(i)));
     EXPECT_TRUE(button->isVisible()) << i;
     EXPECT_FALSE(button->isEnabled()) << i;
   }
-  EXPECT_TRUE(Child<ctlGraphicButton>("ctlGraphicButton1(1)")->isEnabled());
+  for (int i : {1, 3}) EXPECT_TRUE(Child<ctlGraphicButton>(qPrintable(QString("ctlGraphicButton1(%1)").arg(i)))->isEnabled());
   // Save waits for a file opened or saved.
   EXPECT_FALSE(Child<QAction>("mnuSave")->isEnabled());
-  for (const char* name : {"mnuNew", "mnuOpen", "mnuSaveAs", "mnuExit", "mnuHelpContents", "mnuVersion"})
+  for (const char* name : {"mnuNew", "mnuOpen", "mnuSaveAs", "mnuExit", "mnuModels", "mnuHelpContents",
+                           "mnuVersion"})
     EXPECT_TRUE(Child<QAction>(name)->isEnabled()) << name;
 }
 

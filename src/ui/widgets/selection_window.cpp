@@ -15,7 +15,9 @@
 #include "controls/graphic_combo.h"
 #include "ui/selection_captions.h"
 #include "ui/selection_defaults.h"
+#include "ui/widgets/chart_window.h"
 #include "ui/widgets/form_background.h"
+#include "ui/widgets/preference_window.h"
 #include "ui/widgets/selection_binder.h"
 
 namespace vs {
@@ -29,7 +31,7 @@ QString CaptionOf(std::string_view objectName) {
   return ShownCaption(SelectionDesignCaption(objectName).value_or(objectName));
 }
 
-SelectionSession SessionFrom(AppState& state, Prompt& prompt) {
+SelectionSession SessionFrom(AppState& state, Prompt& prompt, std::function<void()> redrawChart) {
   ProductData& product = state.Product;
   auto loadPreferences = [&state] {
     LoadPreferences(state.SettingsPath(), state.Product.Models, state.FanSpeedChecks, state.DecimalSeparator);
@@ -37,8 +39,6 @@ SelectionSession SessionFrom(AppState& state, Prompt& prompt) {
   auto readDefaults = [&state](SelectionScreen& screen) {
     return PutSelectionDefaults(state.SettingsPath(), screen);
   };
-  // The chart window does not exist yet; there is nothing to redraw.
-  auto redrawChart = [] {};
   return {product.Catalogue,      product.Models,       product.Supplies,       state.Units,
           state.PreviousPressure, state.PreviousAirflow, state.DecimalSeparator, state.Selection,
           state.SettingsModified, state.FanSpeedChecks,  &prompt,                loadPreferences,
@@ -56,7 +56,9 @@ SelectionWindow::SelectionWindow(AppState& state, SelectionWindowServices servic
   setWindowTitle(CaptionOf(kObjectName));
   setFont(QFont("Arial", 9));
 
-  screen_ = std::make_unique<SelectionScreen>(SessionFrom(state_, services_.prompt));
+  screen_ = std::make_unique<SelectionScreen>(SessionFrom(state_, services_.prompt, [this] {
+    if (chart_) chart_->Redraw();
+  }));
   document_ = std::make_unique<SelectionDocument>(SelectionDocumentSession{
       *screen_, services_.prompt, services_.dialogs, state_.AppFolder, state_.SettingsPath()});
 
@@ -68,6 +70,15 @@ SelectionWindow::SelectionWindow(AppState& state, SelectionWindowServices servic
   binder_ = std::make_unique<SelectionBinder>(*screen_, controls_);
   binder_->OnRefreshed([this] { RefreshMenus(); });
   ConnectButtons();
+
+  // Loaded on its first showing; the marks it shows are those of the
+  // program's model list.
+  ProductData& product = state_.Product;
+  preferences_ = new PreferenceWindow(
+      PreferenceSession{product.Catalogue, product.Models, product.Supplies, state_.Units, state_.DecimalSeparator,
+                        state_.Selection, state_.FanSpeedChecks, state_.SettingsPath(),
+                        [this] { binder_->Run([this] { screen_->PreferencesChanged(); }); }},
+      this);
 
   // Fixed size, centred on the screen.
   const int dpi = logicalDpiX();
@@ -105,11 +116,12 @@ void SelectionWindow::BuildMenus() {
   file->addSeparator();
   connect(add(file, "mnuExit"), &QAction::triggered, this, &QWidget::close);
 
-  // The units dialog, the price dialog and the preference models are not
-  // built yet: their entries stay disabled.
+  // The units dialog and the price dialog are not built yet: their entries
+  // stay disabled.
   QMenu* option = menuBar()->addMenu(CaptionOf("mnuOption"));
   option->setObjectName("mnuOption");
-  for (const char* name : {"mnuUnits", "mnuPrice", "mnuModels"}) add(option, name)->setEnabled(false);
+  for (const char* name : {"mnuUnits", "mnuPrice"}) add(option, name)->setEnabled(false);
+  connect(add(option, "mnuModels"), &QAction::triggered, this, [this] { OpenPreferences(); });
 
   QMenu* help = menuBar()->addMenu(CaptionOf("mnuHelp"));
   help->setObjectName("mnuHelp");
@@ -119,10 +131,11 @@ void SelectionWindow::BuildMenus() {
 }
 
 void SelectionWindow::ConnectButtons() {
-  // 0 the selection report, 2 the calculation screen and 3 the chart are
-  // not built yet: disabled. 1 opens the specification sheet.
-  for (int i : {0, 2, 3}) controls_.buttons[static_cast<std::size_t>(i)]->setEnabled(false);
+  // 0 the selection report and 2 the calculation screen are not built yet:
+  // disabled. 1 opens the specification sheet, 3 the chart.
+  for (int i : {0, 2}) controls_.buttons[static_cast<std::size_t>(i)]->setEnabled(false);
   connect(controls_.buttons[1], &ctlGraphicButton::Click, this, [this] { OpenSpecification(); });
+  connect(controls_.buttons[3], &ctlGraphicButton::Click, this, [this] { OpenChart(); });
 }
 
 void SelectionWindow::Load() {
@@ -149,6 +162,28 @@ void SelectionWindow::FileOperation(const std::function<void()>& operation, bool
 
 void SelectionWindow::RefreshMenus() {
   if (save_) save_->setEnabled(document_->SaveEnabled());
+  // New and Open replace the marks; a shown preference window follows.
+  if (preferences_) preferences_->RefillIfShown();
+}
+
+ChartWindow* SelectionWindow::Chart() const { return chart_.data(); }
+
+ChartWindow& SelectionWindow::OpenChart() {
+  if (!chart_) {
+    chart_ = new ChartWindow(state_, services_.prompt, services_.dialogs, this);
+    chart_->setAttribute(Qt::WA_DeleteOnClose);
+    chart_->OnModels([this] { preferences_->ShowModeless(); });
+  }
+  chart_->show();
+  chart_->raise();
+  chart_->activateWindow();
+  return *chart_;
+}
+
+void SelectionWindow::OpenPreferences() {
+  binder_->ConfirmFocused();
+  screen_->PrepareFanSpeedGroups();
+  preferences_->ShowModal();
 }
 
 void SelectionWindow::OpenHelp() {
@@ -171,8 +206,10 @@ void SelectionWindow::closeEvent(QCloseEvent* event) {
     activateWindow();
     return;
   }
-  // No auxiliary window (units dialog, chart, preference models) exists yet
-  // to close with the screen.
+  // The chart and the preference models go with the screen; the units
+  // dialog is not built yet.
+  if (chart_) chart_->close();
+  preferences_->CloseWithScreen();
   event->accept();
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPointer>
 #include <functional>
 #include <memory>
 
@@ -18,6 +19,8 @@ class QAction;
 namespace vs {
 
 struct AppState;
+class ChartWindow;
+class PreferenceWindow;
 class SelectionBinder;
 
 class SelectionWindow : public QMainWindow {
@@ -40,6 +43,14 @@ class SelectionWindow : public QMainWindow {
   SelectionBinder& Binder() { return *binder_; }
   const SelectionControls& Controls() const { return controls_; }
 
+  // The chart button: the chart window, modeless, one instance, in front.
+  ChartWindow& OpenChart();
+  // The open chart window; null while it is closed.
+  ChartWindow* Chart() const;
+  // Option > "Models": the preference models window, modal (not waited for).
+  void OpenPreferences();
+  PreferenceWindow& Preferences() const { return *preferences_; }
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -60,6 +71,8 @@ class SelectionWindow : public QMainWindow {
   SelectionControls controls_;
   std::unique_ptr<SelectionBinder> binder_;
   QAction* save_ = nullptr;
+  QPointer<ChartWindow> chart_;
+  PreferenceWindow* preferences_ = nullptr;  // a child: lives as long as the window
 };
 
 // The launcher's "Aerivo Selection": the selection system becomes the

@@ -1,0 +1,114 @@
+// From a confirmed change on the selection screen to the chart window's
+// finished repaint, over the shipped catalogue: the outdoor temperature is
+// typed and confirmed, the screen recomputes and asks the chart to redraw,
+// and the event loop runs until the picture has painted. The same with the
+// chart closed gives the part that is the screen's own.
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QEvent>
+#include <filesystem>
+#include <optional>
+#include <random>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/document_opener.h"
+#include "app/file_dialogs.h"
+#include "app/startup.h"
+#include "core/prompt.h"
+#include "ui/widgets/chart_picture.h"
+#include "ui/widgets/chart_window.h"
+#include "ui/widgets/selection_binder.h"
+#include "ui/widgets/selection_window.h"
+
+namespace {
+
+using namespace vs;
+
+class NoDialogs : public FileDialogs {
+ public:
+  std::optional<std::string> Show(FileDialogKind, const std::string&, const std::string&) override {
+    return std::nullopt;
+  }
+};
+
+class NoOpener : public DocumentOpener {
+ public:
+  void Open(const std::string&) override {}
+};
+
+class PaintCounter : public QObject {
+ public:
+  int paints = 0;
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::Paint) ++paints;
+    return false;
+  }
+};
+
+// A program folder with the shipped data, removed afterwards.
+struct ProgramFolder {
+  std::filesystem::path path;
+  ProgramFolder() {
+    std::random_device random;
+    path = std::filesystem::temp_directory_path() / ("ventsizer-bench-" + std::to_string(random()));
+    std::filesystem::create_directories(path);
+    for (const char* name : {"Model.pra", "Convert.pra"})
+      std::filesystem::copy_file(std::filesystem::path(VS_DIST_DIR) / name, path / name);
+  }
+  ~ProgramFolder() { std::filesystem::remove_all(path); }
+};
+
+void ConfirmedChange(benchmark::State& bm, bool chartOpen) {
+  ProgramFolder folder;
+  AppState state;
+  SilentPrompt prompt;
+  if (!StartUp(state, folder.path.string() + "/", "0.1", prompt)) {
+    bm.SkipWithError("the shipped data could not be read");
+    return;
+  }
+  NoDialogs dialogs;
+  NoOpener opener;
+  SelectionWindow window(state, {prompt, dialogs, opener});
+  window.Screen().SetEventsEnabled(false);
+  window.Load();
+  window.show();
+  window.Screen().SetEventsEnabled(true);
+  PaintCounter counter;
+  if (chartOpen) window.OpenChart().Picture().installEventFilter(&counter);
+  QApplication::processEvents();
+
+  // A winter case with both heaters: every label and marker is drawn.
+  window.Binder().Run([&] { window.Screen().ChooseInletHeater(0); });
+  const char* temperatures[] = {"-5", "-4"};
+  int turn = 0;
+  for (auto _ : bm) {
+    const int paintsBefore = counter.paints;
+    window.Binder().Run([&] {
+      window.Screen().Type(SelField::OutdoorTemp, temperatures[turn++ % 2]);
+      window.Screen().Confirm(SelField::OutdoorTemp);
+    });
+    QApplication::processEvents();
+    if (chartOpen && counter.paints == paintsBefore) {
+      bm.SkipWithError("the chart did not repaint");
+      break;
+    }
+  }
+  if (ChartWindow* chart = window.Chart()) chart->close();
+  window.hide();
+}
+BENCHMARK_CAPTURE(ConfirmedChange, chart_open, true)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(ConfirmedChange, chart_closed, false)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  QApplication app(argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
