@@ -1,4 +1,4 @@
-// The documents the build lays beside the programs: the selection guide and
+// The documents the build lays beside the programs: the two user guides and
 // a specification sheet for every model and frequency of the shipped
 // catalogue, each a PDF file.
 #include <gtest/gtest.h>
@@ -29,6 +29,8 @@ void ExpectPdf(const std::string& name) {
 }
 
 TEST(ShippedDocuments, SelectionGuideIsThere) { ExpectPdf(SelectionHelpName()); }
+
+TEST(ShippedDocuments, CalculationGuideIsThere) { ExpectPdf(CalculationHelpName()); }
 
 TEST(ShippedDocuments, EverySheetTheCatalogueCallsForIsThere) {
   const ReadResult file = ReadWholeFile(Dist("Model.pra"), kMaxBytes);

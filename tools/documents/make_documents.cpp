@@ -1,8 +1,10 @@
 // make_documents: writes the PDF documents laid beside the programs, the
-// selection user guide from its Markdown source and one specification sheet
-// per model and frequency of the catalogue. Run by the build.
+// selection and calculation user guides from their Markdown sources and one
+// specification sheet per model and frequency of the catalogue. Run by the
+// build.
 //
-//   make_documents <Model.pra> <guide.md> <output folder> <stamp file> [<preview folder>]
+//   make_documents <Model.pra> <selection guide.md> <calculation guide.md> <output folder> <stamp file>
+//                  [<preview folder>]
 //
 // The stamp lists the sheets written, one name a line; sheets listed by the
 // previous stamp that the catalogue no longer calls for are removed. With a
@@ -55,13 +57,16 @@ std::set<std::string> StampedNames(const std::string& stampPath) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 5 && argc != 6)
-    return Fail("usage: make_documents <Model.pra> <guide.md> <output folder> <stamp file> [<preview folder>]");
+  if (argc != 6 && argc != 7)
+    return Fail(
+        "usage: make_documents <Model.pra> <selection guide.md> <calculation guide.md> <output folder> <stamp file> "
+        "[<preview folder>]");
   const std::string cataloguePath = argv[1];
   const std::string guidePath = argv[2];
-  const std::filesystem::path outFolder = argv[3];
-  const std::string stampPath = argv[4];
-  const std::string previews = argc == 6 ? argv[5] : "";
+  const std::string calculationGuidePath = argv[3];
+  const std::filesystem::path outFolder = argv[4];
+  const std::string stampPath = argv[5];
+  const std::string previews = argc == 7 ? argv[6] : "";
   if (!previews.empty()) std::filesystem::create_directories(previews);
 
   const vs::ReadResult catalogueFile = vs::ReadWholeFile(cataloguePath, kMaxSourceBytes);
@@ -71,12 +76,21 @@ int main(int argc, char** argv) {
   if (!parsed) return Fail(error.message);
   const vs::ReadResult guide = vs::ReadWholeFile(guidePath, kMaxSourceBytes);
   if (!guide.ok()) return Fail(guide.message);
+  const vs::ReadResult calculationGuide = vs::ReadWholeFile(calculationGuidePath, kMaxSourceBytes);
+  if (!calculationGuide.ok()) return Fail(calculationGuide.message);
 
-  const std::string guideName = vs::SelectionHelpName();
-  {
-    docs::PageOutput out(QStringLiteral("Aerivo Selection - User guide"), PreviewBase(previews, guideName));
-    docs::AddGuidePages(QString::fromStdString(guide.bytes), QStringLiteral("Aerivo Selection - User guide"), out);
-    if (auto failed = out.Save((outFolder / guideName).string()); !failed.empty()) return Fail(failed);
+  const struct {
+    std::string name;
+    const vs::ReadResult& source;
+    QString title;
+  } guides[] = {
+      {vs::SelectionHelpName(), guide, QStringLiteral("Aerivo Selection - User guide")},
+      {vs::CalculationHelpName(), calculationGuide, QStringLiteral("Aerivo Economical Calculation - User guide")},
+  };
+  for (const auto& g : guides) {
+    docs::PageOutput out(g.title, PreviewBase(previews, g.name));
+    docs::AddGuidePages(QString::fromStdString(g.source.bytes), g.title, out);
+    if (auto failed = out.Save((outFolder / g.name).string()); !failed.empty()) return Fail(failed);
   }
 
   // A model without fan curves takes any air volume; its efficiency curves
