@@ -18,7 +18,6 @@ namespace {
 class ScreenScalingTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::QtApp();
     window.resize(400, 200);
     QFont f = window.font();
     f.setPointSizeF(10);
@@ -42,6 +41,7 @@ class ScreenScalingTest : public ::testing::Test {
     window.resize(w, h);
     QCoreApplication::processEvents();
   }
+  QApplication& app = test::QtApp();  // before any widget exists
   QWidget window;
   QFrame* frame = nullptr;
   QLabel* label = nullptr;
