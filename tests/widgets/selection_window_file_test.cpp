@@ -2,6 +2,8 @@
 // disabled, the File menu and the close sequence go through the selection
 // document after the focused field is confirmed, and the documents open.
 #include <QAction>
+#include <QPushButton>
+#include <QTimer>
 
 #include "controls/graphic_button.h"
 #include "ui/selection_screen.h"
@@ -21,7 +23,7 @@ void Trigger(QWidget* window, const char* action) {
 
 TEST_F(SelectionWindowTest, WhatIsNotBuiltYetIsDisabled) {
   Open();
-  for (const char* name : {"mnuPrint", "mnuUnits", "mnuPrice"}) {
+  for (const char* name : {"mnuPrint", "mnuUnits"}) {
     QAction* action = Child<QAction>(name);
     EXPECT_TRUE(action->isVisible()) << name;
     EXPECT_FALSE(action->isEnabled()) << name;
@@ -34,9 +36,26 @@ TEST_F(SelectionWindowTest, WhatIsNotBuiltYetIsDisabled) {
   for (int i : {1, 3}) EXPECT_TRUE(Child<ctlGraphicButton>(qPrintable(QString("ctlGraphicButton1(%1)").arg(i)))->isEnabled());
   // Save waits for a file opened or saved.
   EXPECT_FALSE(Child<QAction>("mnuSave")->isEnabled());
-  for (const char* name : {"mnuNew", "mnuOpen", "mnuSaveAs", "mnuExit", "mnuModels", "mnuHelpContents",
-                           "mnuVersion"})
+  for (const char* name : {"mnuNew", "mnuOpen", "mnuSaveAs", "mnuExit", "mnuPrice", "mnuModels",
+                           "mnuHelpContents", "mnuVersion"})
     EXPECT_TRUE(Child<QAction>(name)->isEnabled()) << name;
+}
+
+TEST_F(SelectionWindowTest, OptionPriceOpensThePriceDialogModally) {
+  Open();
+  QString shown;
+  bool modal = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    shown = dialog->objectName();
+    modal = dialog->isModal();
+    if (auto* cancel = dialog->findChild<QPushButton*>("Command1(1)")) cancel->click();
+  });
+  Trigger(window, "mnuPrice");
+  EXPECT_EQ(shown, "Form7");
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }
 
 TEST_F(SelectionWindowTest, ButtonsRunAlongTheBottomInTheirOrder) {

@@ -18,6 +18,7 @@
 #include "core/prompt.h"
 #include "lang/phrase_list.h"
 #include "ui/widgets/chart_picture.h"
+#include "ui/widgets/price_window.h"
 
 namespace vs {
 namespace {
@@ -101,9 +102,10 @@ void ChartWindow::BuildMenu() {
   };
   QMenu* option = menuBar()->addMenu(Q(TranslatePhrase(state_.Phrases, "Option")));
   option->setObjectName("mnuOption");
-  // The units and price dialogs are not built yet.
+  // The units dialog is not built yet.
   add(option, "mnuUnits", "Units")->setEnabled(false);
-  add(option, "mnuPrice", "Price")->setEnabled(false);
+  connect(add(option, "mnuPrice", "Price"), &QAction::triggered, this,
+          [this] { ShowPriceDialog(state_, prompt_, this); });
   connect(add(option, "mnuModels", "Models"), &QAction::triggered, this, [this] {
     if (models_) models_();
   });

@@ -18,6 +18,7 @@
 #include "ui/widgets/chart_window.h"
 #include "ui/widgets/form_background.h"
 #include "ui/widgets/preference_window.h"
+#include "ui/widgets/price_window.h"
 #include "ui/widgets/selection_binder.h"
 
 namespace vs {
@@ -116,11 +117,12 @@ void SelectionWindow::BuildMenus() {
   file->addSeparator();
   connect(add(file, "mnuExit"), &QAction::triggered, this, &QWidget::close);
 
-  // The units dialog and the price dialog are not built yet: their entries
-  // stay disabled.
+  // The units dialog is not built yet: its entry stays disabled.
   QMenu* option = menuBar()->addMenu(CaptionOf("mnuOption"));
   option->setObjectName("mnuOption");
-  for (const char* name : {"mnuUnits", "mnuPrice"}) add(option, name)->setEnabled(false);
+  add(option, "mnuUnits")->setEnabled(false);
+  connect(add(option, "mnuPrice"), &QAction::triggered, this,
+          [this] { ShowPriceDialog(state_, services_.prompt, this); });
   connect(add(option, "mnuModels"), &QAction::triggered, this, [this] { OpenPreferences(); });
 
   QMenu* help = menuBar()->addMenu(CaptionOf("mnuHelp"));
