@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/numbers.h"
+#include "economics/calculation_file.h"
 #include "ui/calculation_screen.h"
 
 namespace vs {
@@ -39,7 +40,7 @@ void CalculationScreen::Open() {
   powerSupplies_ = List{};
   for (const PowerSupply& p : s_.supplies) powerSupplies_.items.emplace_back(Trim(p.Label));
   NewCalculation();
-  recordLength_ = 148 + s_.selection.ChosenFrequency.size() + s_.selection.ChosenVoltage.size();
+  recordLength_ = CalcRecordLength(s_.selection.ChosenFrequency, s_.selection.ChosenVoltage);
   // The pay-back window is unloaded here and loads afresh: bonus "0", box clear.
   payBack_.SetBonusText("0");
   payBack_.SetBonusChecked(false);
@@ -101,17 +102,26 @@ void CalculationScreen::NewCalculation() {
   else if (!fanSpeeds_.items.empty())
     ChooseFanSpeed(0);
 
+  // The list choices above may have run with events off or not at all; one
+  // last recalculation makes the figures those of the model now shown.
+  Recalculate();
   modified_ = false;
   s_.settingsModified = false;
 }
 
 void CalculationScreen::ApplyCalculationValues(const std::optional<UnitSettings>& fileUnits) {
-  const CalculationState& st = s_.calculation;
+  // The values come from a copy taken now: a unit switch or a list click
+  // below must not overwrite them from what the fields still show. Events
+  // stay off until every value is in place.
+  const CalculationState st = s_.calculation;
   const SelectionState& sel = s_.selection;
   eventsEnabled_ = false;
   if (fileUnits)
     for (UnitKind kind : kUnitKinds)
-      if (UnitIndex(*fileUnits, kind) != UnitIndex(s_.units, kind)) ChooseUnit(kind, UnitIndex(*fileUnits, kind));
+      if (UnitIndex(*fileUnits, kind) != UnitIndex(s_.units, kind)) {
+        ChooseUnit(kind, UnitIndex(*fileUnits, kind), false);
+        eventsEnabled_ = false;
+      }
 
   auto setScaled = [this](int i, double value) {
     SetSpinValue(i, ToInt32Saturated(value * SpinScale(CalculationField(i), s_.units)));

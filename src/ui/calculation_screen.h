@@ -111,8 +111,9 @@ class CalculationScreen {
   // limits, values and texts, and the unit captions; recomputes on request.
   void SwitchUnits(UnitKind kind, bool recompute);
   // The units dialog's choice of `index` for `kind` while this screen is
-  // active (nothing when that unit is already in force).
-  void ChooseUnit(UnitKind kind, std::int16_t index);
+  // active (nothing when that unit is already in force). Without
+  // `recompute` the fields are converted and the globals left alone.
+  void ChooseUnit(UnitKind kind, std::int16_t index, bool recompute = true);
   // Label2(0), Label2(1), Label2(2), Label2(6), Label13(0), Label2(8),
   // Label2(3), Label13(3): "(m3/h)", "(Pa)", "(°C)", ...
   static const std::array<std::string_view, 8>& UnitCaptionControls();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "core/numbers.h"
 #include "ui/calculation_screen.h"
 
 namespace vs {
@@ -65,8 +66,16 @@ void CalculationScreen::SwitchUnits(UnitKind kind, bool recompute) {
     spins = {CalcField::StaticPressure};
   }
   SetUnitCaptions(kind);
-  // The air volume is computed or typed and keeps its number; the enthalpies
-  // are results. Pressures are not brought into the new limits.
+  // A typed air volume is re-expressed in the new unit, as the selection
+  // screen's total air is; a computed one follows on the next recalculation.
+  if (kind == UnitKind::Airflow && !airVolumeLocked_ && !Trim(Text(CalcField::AirVolume)).empty()) {
+    UnitSettings old = to;
+    old.Airflow = s_.previousAirflow;
+    const double shown = ToNumber(Text(CalcField::AirVolume), s_.decimalSeparator);
+    SetText(CalcField::AirVolume,
+            PlainText(Fix(AirflowToDisplay(to, AirflowToInternal(old, shown))), s_.decimalSeparator));
+  }
+  // The enthalpies are results. Pressures are not brought into the new limits.
   for (int i : spins) {
     field(i).spinLimits = vs::SpinLimits(CalculationField(i), to);
     field(i).spinValue = SwitchedSpinValue(i, SpinValue(i), from, to);
@@ -76,7 +85,7 @@ void CalculationScreen::SwitchUnits(UnitKind kind, bool recompute) {
   eventsEnabled_ = true;
 }
 
-void CalculationScreen::ChooseUnit(UnitKind kind, std::int16_t index) {
+void CalculationScreen::ChooseUnit(UnitKind kind, std::int16_t index, bool recompute) {
   UnitSettings& u = s_.units;
   switch (kind) {
     case UnitKind::Temperature:
@@ -98,7 +107,7 @@ void CalculationScreen::ChooseUnit(UnitKind kind, std::int16_t index) {
       u.Enthalpy = index;
       break;
   }
-  SwitchUnits(kind, true);
+  SwitchUnits(kind, recompute);
 }
 
 }  // namespace vs

@@ -68,17 +68,20 @@ TEST_F(CalcScreenTest, ChoosingTheUnitInForceDoesNothing) {
   EXPECT_EQ(screen->Text(CalcField::StaticPressure), "100");
 }
 
-// Airflow and enthalpy change captions only; a typed air volume keeps its
-// number, which the next calculation reads in the new unit.
-TEST_F(CalcScreenTest, AirflowAndEnthalpyChangeCaptionsOnly) {
+// A typed air volume is re-expressed in the new airflow unit, so the air
+// volume itself stays; the enthalpy unit changes captions only.
+TEST_F(CalcScreenTest, TypedAirVolumeFollowsTheAirflowUnit) {
   OpenComputed();
   ASSERT_TRUE(screen->ChooseModelNamed("AV-FLEX"));
   Enter(CalcField::AirVolume, "360");
   screen->ChooseUnit(UnitKind::Airflow, 1);
-  EXPECT_EQ(screen->Text(CalcField::AirVolume), "360");
-  EXPECT_DOUBLE_EQ(env.calculation.CalcAirVolume, 1296);  // 360 l/s
+  EXPECT_EQ(screen->Text(CalcField::AirVolume), "100");  // 360 m3/h = 100 l/s
+  EXPECT_DOUBLE_EQ(env.calculation.CalcAirVolume, 360);
   EXPECT_EQ(env.previousAirflow, 0);
   EXPECT_EQ(screen->UnitCaption("Label2(0)"), "(l/s)");
+  screen->ChooseUnit(UnitKind::Airflow, 2);
+  EXPECT_EQ(screen->Text(CalcField::AirVolume), "211");  // 100 l/s = 211.9 CFM, cut to whole
+  EXPECT_EQ(env.previousAirflow, 1);
   screen->ChooseUnit(UnitKind::Enthalpy, 1);
   EXPECT_EQ(screen->UnitCaption("Label2(3)"), "(kcal/kg)");
   EXPECT_EQ(screen->UnitCaption("Label13(3)"), "(kcal/kg)");

@@ -1,0 +1,173 @@
+// The calculation screen's File menu and close sequence (see
+// calculation_document.h).
+#include "ui/calculation_document.h"
+
+#include <filesystem>
+
+#include "app/file_dialogs.h"
+#include "app/settings_keys.h"
+#include "app/settings_operations.h"
+#include "core/numbers.h"
+#include "core/prompt.h"
+#include "economics/calculation_file.h"
+#include "ui/calculation_defaults.h"
+#include "ui/calculation_fields.h"
+#include "ui/calculation_screen.h"
+
+namespace vs {
+namespace {
+
+constexpr const char* kCannotOpen = "Cannot Open The File";
+constexpr const char* kConfirm = "Confirm";
+
+// Whether the power-supply list has these exact texts.
+bool HasPowerSupply(const PowerSupplyList& supplies, const CalculationFile& file) {
+  for (const PowerSupply& p : supplies)
+    if (p.Frequency == file.frequency && p.Voltage == file.voltage) return true;
+  return false;
+}
+
+// Whether the screen can show the file's values: a known power supply and
+// every number in its field's range (a unit count of at least one).
+bool Usable(const PowerSupplyList& supplies, const CalculationFile& file) {
+  return HasPowerSupply(supplies, file) && SeasonFits(file.heating, true) && SeasonFits(file.cooling, false) &&
+         CalculationValueFits(CalcField::StaticPressure, file.staticPressure) && file.unitCount >= 1;
+}
+
+// The path the user chose, blanks removed; empty when the dialog was cancelled.
+std::string Chosen(FileDialogs& dialogs, FileDialogKind kind, const std::string& folder) {
+  const std::optional<std::string> path = dialogs.Show(kind, std::string(kCalculationFileFilter), folder);
+  return path ? std::string(Trim(*path)) : std::string();
+}
+
+bool Exists(const std::string& path) {
+  std::error_code ec;
+  // A link to nothing counts: the write would go through it.
+  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
+}
+
+}  // namespace
+
+CalculationDocument::CalculationDocument(CalculationDocumentSession session) : s_(std::move(session)) {}
+
+void CalculationDocument::New() {
+  currentFile_.clear();
+  s_.screen.NewCalculation();
+}
+
+bool CalculationDocument::SaveEnabled() const { return s_.screen.SaveEnabled(); }
+
+bool CalculationDocument::Open() {
+  const std::string path = Chosen(s_.dialogs, FileDialogKind::Open, s_.appFolder);
+  return !path.empty() && OpenFile(path);
+}
+
+bool CalculationDocument::OpenFile(const std::string& path) {
+  // Everything is read and checked before anything of the program changes.
+  CalculationFile file;
+  const PowerSupplyList& supplies = s_.supplies;
+  const CalculationFileResult read = ReadCalculationFile(
+      path, s_.screen.RecordLength(), [&](const CalculationFile& f) { return Usable(supplies, f); }, file);
+  if (!read) {
+    s_.prompt.Tell(kCannotOpen, PromptIcon::Exclamation);
+    return false;
+  }
+  CalculationState& c = s_.calculation;
+  c.Inp_Heating = file.heating;
+  c.Inp_Cooling = file.cooling;
+  c.CalcModel = file.model;
+  c.CalcFanSpeed = file.fanSpeed;
+  c.CalcUnits = file.unitCount;
+  c.CalcStaticPressure = file.staticPressure;
+  c.Bonus = file.bonus;
+  s_.selection.CurrentFrequency = file.frequency;
+  s_.selection.CurrentVoltage = file.voltage;
+  // The selection screen's power supply no longer applies.
+  s_.selection.ChosenFrequency.clear();
+  s_.selection.ChosenVoltage.clear();
+  s_.screen.ApplyCalculationValues(file.units);
+  s_.settingsModified = false;
+  currentFile_ = path;
+  s_.screen.EnableSave();
+  return true;
+}
+
+bool CalculationDocument::SaveFile(const std::string& path) {
+  const CalculationState& c = s_.calculation;
+  CalculationFile file;
+  file.units = s_.units;
+  file.heating = c.Inp_Heating;
+  file.cooling = c.Inp_Cooling;
+  file.model = c.CalcModel;
+  file.fanSpeed = c.CalcFanSpeed;
+  file.unitCount = c.CalcUnits;
+  file.staticPressure = c.CalcStaticPressure;
+  file.bonus = c.Bonus;
+  file.frequency = s_.selection.CurrentFrequency;
+  file.voltage = s_.selection.CurrentVoltage;
+  const CalculationFileResult written = WriteCalculationFile(path, file, s_.screen.RecordLength());
+  if (!written) {
+    s_.prompt.Tell(written.message, PromptIcon::Exclamation);
+    return false;
+  }
+  s_.settingsModified = false;
+  return true;
+}
+
+CalculationDocument::Saved CalculationDocument::SaveCurrent() {
+  if (currentFile_.empty()) return SaveAsChosen();
+  const std::string target = BaseForExtension(currentFile_) + "cal";
+  if (!SaveFile(target)) return Saved::Failed;
+  currentFile_ = target;
+  return Saved::Yes;
+}
+
+CalculationDocument::Saved CalculationDocument::SaveAsChosen() {
+  const std::string path = Chosen(s_.dialogs, FileDialogKind::Save, s_.appFolder);
+  if (path.empty()) return Saved::Cancelled;
+  const std::string target = BaseForExtension(path) + "cal";
+  if (Exists(target) && s_.prompt.Ask("Confirm File Overwite", kConfirm, PromptButtons::OkCancel, PromptIcon::None,
+                                      PromptAnswer::Ok) != PromptAnswer::Ok)
+    return Saved::Cancelled;
+  if (!SaveFile(target)) return Saved::Failed;
+  currentFile_ = target;
+  s_.screen.EnableSave();
+  return Saved::Yes;
+}
+
+bool CalculationDocument::Save() { return SaveCurrent() == Saved::Yes; }
+
+bool CalculationDocument::SaveAs() { return SaveAsChosen() == Saved::Yes; }
+
+bool CalculationDocument::Close(CloseReason reason, std::int32_t heightTwips, std::int32_t widthTwips) {
+  bool closes = true;
+  if (reason == CloseReason::User)
+    closes = s_.prompt.Ask("Stop Aerivo Economical Calculation", kConfirm, PromptButtons::OkCancel,
+                           PromptIcon::Question, PromptAnswer::Ok) == PromptAnswer::Ok;
+  if (closes && s_.settingsModified &&
+      s_.prompt.Ask("Save the settings", kConfirm, PromptButtons::YesNo, PromptIcon::Question, PromptAnswer::Yes) ==
+          PromptAnswer::Yes) {
+    const Saved saved = SaveCurrent();
+    if (saved == Saved::Failed && reason == CloseReason::User) closes = false;
+  }
+  WriteDefaults(heightTwips, widthTwips);
+  return closes;
+}
+
+bool CalculationDocument::WriteDefaults(std::int32_t heightTwips, std::int32_t widthTwips) {
+  const std::string& path = s_.settingsPath;
+  const SettingsWriteResult results[] = {
+      WriteCalculationDefaults(path, s_.calculation, s_.selection, s_.decimalSeparator),
+      SaveWindowSize(path, kCalculationSection, heightTwips, widthTwips),
+      SaveUnitSettings(path, s_.units),
+  };
+  for (const SettingsWriteResult& r : results) {
+    if (!r) {
+      s_.prompt.Tell(r.Error, PromptIcon::Exclamation);
+      return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace vs
