@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include "app/settings_file.h"
 #include "controls/graphic_button.h"
 #include "controls/graphic_combo.h"
 #include "ui/calculation_screen.h"
@@ -198,6 +199,60 @@ TEST_F(CalculationWindowTest, SwitchesToTheSelectionAndBack) {
   EXPECT_EQ(ShownWindow("Form2"), nullptr);
   EXPECT_EQ(state.ActiveSystem, 1);
   EXPECT_TRUE(calculation->Screen().EventsEnabled());
+}
+
+TEST_F(CalculationWindowTest, SaveAsThenOpenBringsTheValuesBack) {
+  Open();
+  EXPECT_FALSE(window->findChild<QAction*>("mnuSave")->isEnabled());
+  // The typed COP is taken before the file is written.
+  TypeInto(CalcField::HeatingCop, "3.5");
+  dialogs.answers = {dir.File("project")};
+  window->findChild<QAction*>("mnuSaveAs")->trigger();
+  ASSERT_TRUE(std::filesystem::exists(dir.File("project.cal")));
+  EXPECT_TRUE(window->findChild<QAction*>("mnuSave")->isEnabled());
+
+  TypeInto(CalcField::HeatingCop, "2");
+  QTest::keyClick(Field(CalcField::HeatingCop), Qt::Key_Tab);
+  dialogs.answers = {dir.File("project.cal")};
+  window->findChild<QAction*>("mnuOpen")->trigger();
+  EXPECT_EQ(Text(CalcField::HeatingCop), "3.5");
+}
+
+TEST_F(CalculationWindowTest, CloseSequence) {
+  const struct {
+    const char* name;
+    std::deque<PromptAnswer> answers;
+    std::vector<std::string> asked;
+    bool closes;
+    const char* hours;
+  } cases[] = {
+      {"cancelled", {PromptAnswer::Cancel}, {"Stop Aerivo Economical Calculation"}, false, "7"},
+      // The defaults the first close wrote hold 7 hours: another value is a change.
+      {"not saved", {PromptAnswer::Ok, PromptAnswer::No}, {"Stop Aerivo Economical Calculation", "Save the settings"},
+       true, "8"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Open();
+    // A typed text is taken before the questions, so the defaults hold it.
+    TypeInto(CalcField::CoolingHours, c.hours);
+    prompt.answers = c.answers;
+    prompt.shown.clear();
+    EXPECT_EQ(window->close(), c.closes);
+    EXPECT_EQ(prompt.Texts(), c.asked);
+    EXPECT_EQ(window->isVisible(), !c.closes);
+    KeyList keys{{"Height_DEF", ""}};
+    ReadKeys(state.SettingsPath(), "Form8", keys);
+    EXPECT_FALSE(keys[0].Value.empty());
+    // The typed hours were taken before the defaults were written.
+    KeyList hours{{"Inp_Cooling.Hour_Day", ""}};
+    ReadKeys(state.SettingsPath(), "Form8", hours);
+    EXPECT_EQ(hours[0].Value, c.hours);
+    if (!c.closes) {
+      window->hide();
+      delete window;
+    }
+  }
 }
 
 TEST_F(CalculationWindowTest, TheCalculationStartsFromTheSelection) {

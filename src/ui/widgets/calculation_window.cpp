@@ -13,6 +13,7 @@
 #include "app/settings_operations.h"
 #include "app/version.h"
 #include "controls/graphic_button.h"
+#include "ui/calculation_defaults.h"
 #include "ui/calculation_captions.h"
 #include "ui/widgets/calculation_binder.h"
 #include "ui/widgets/form_background.h"
@@ -60,7 +61,13 @@ CalculationWindow::CalculationWindow(AppState& state, SelectionWindowServices se
   setWindowTitle(CaptionOf(kObjectName));
   setFont(QFont("Arial", 9));
 
-  screen_ = std::make_unique<CalculationScreen>(SessionFrom(state_));
+  CalculationSession session = SessionFrom(state_);
+  // New reads the defaults the last close wrote.
+  session.loadDefaults = [this] {
+    LoadCalculationDefaults(state_.SettingsPath(), *screen_, state_.Calculation, state_.Selection,
+                            state_.SettingsModified, state_.DecimalSeparator);
+  };
+  screen_ = std::make_unique<CalculationScreen>(std::move(session));
 
   auto* form = new FormBackground(this);
   form->setObjectName("Form8Background");
@@ -68,6 +75,10 @@ CalculationWindow::CalculationWindow(AppState& state, SelectionWindowServices se
   BuildMenus();
   controls_ = BuildCalculationControls(form);
   binder_ = std::make_unique<CalculationBinder>(*screen_, controls_, state_.Units);
+  document_ = std::make_unique<CalculationDocument>(CalculationDocumentSession{
+      *screen_, services_.prompt, services_.dialogs, state_.Calculation, state_.Units, state_.Selection,
+      state_.Product.Supplies, state_.SettingsModified, state_.DecimalSeparator, state_.AppFolder,
+      state_.SettingsPath()});
   binder_->OnRefreshed([this] { RefreshMenus(); });
   ConnectButtons();
 
@@ -92,14 +103,18 @@ void CalculationWindow::BuildMenus() {
   QMenu* file = menuBar()->addMenu(CaptionOf("mnuFile"));
   file->setObjectName("mnuFile");
   connect(add(file, "mnuNew"), &QAction::triggered, this, [this] {
-    binder_->Run([this] { screen_->NewCalculation(); });
+    binder_->Run([this] { document_->New(); });
   });
-  // Calculation files are read and written by the calculation document,
-  // which is not built yet: Open, Save and Save as stay disabled.
-  add(file, "mnuOpen")->setEnabled(false);
+  // Open replaces every input, so a text still being typed is not taken
+  // first; Save and Save as write what the screen shows, so it is.
+  connect(add(file, "mnuOpen"), &QAction::triggered, this, [this] {
+    FileOperation([this] { document_->Open(); }, false);
+  });
   save_ = add(file, "mnuSave");
-  save_->setEnabled(false);
-  add(file, "mnuSaveAs")->setEnabled(false);
+  connect(save_, &QAction::triggered, this, [this] { FileOperation([this] { document_->Save(); }, true); });
+  connect(add(file, "mnuSaveAs"), &QAction::triggered, this, [this] {
+    FileOperation([this] { document_->SaveAs(); }, true);
+  });
   file->addSeparator();
   // The calculation report is not built yet.
   add(file, "mnuPrint")->setEnabled(false);
@@ -128,8 +143,14 @@ void CalculationWindow::ConnectButtons() {
 }
 
 void CalculationWindow::RefreshMenus() {
-  // Save stays off until a file has been opened or saved.
-  if (save_) save_->setEnabled(false);
+  if (save_ && document_) save_->setEnabled(document_->SaveEnabled());
+}
+
+void CalculationWindow::FileOperation(const std::function<void()>& operation, bool confirmFirst) {
+  if (confirmFirst) binder_->ConfirmFocused();
+  binder_->Run(operation);
+  // A dialog or message box took the focus; give it back to the form.
+  activateWindow();
 }
 
 // Without a chosen model the name is empty and nothing opens.
@@ -155,12 +176,27 @@ void CalculationWindow::SwitchToSelection() {
   OpenSelectionWindow(state_, services_);
   const bool opened = state_.SettingsModified;
   state_.SettingsModified = modified;
+  switching_ = true;
   close();
+  switching_ = false;
   state_.SettingsModified = opened;
 }
 
 void CalculationWindow::closeEvent(QCloseEvent* event) {
   binder_->ConfirmFocused();
+  // The outer size in whole twips, as the next opening takes it.
+  const QRect outer = frameGeometry();
+  const double dpi = logicalDpiX();
+  const auto twips = [dpi](int pixels) { return static_cast<std::int32_t>(pixels * 1440.0 / dpi + 0.5); };
+  const auto reason =
+      switching_ ? CalculationDocument::CloseReason::SwitchToSelection : CalculationDocument::CloseReason::User;
+  bool close = false;
+  binder_->Run([&] { close = document_->Close(reason, twips(outer.height()), twips(outer.width())); });
+  if (!close) {
+    event->ignore();
+    activateWindow();
+    return;
+  }
   event->accept();
 }
 

@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/calculation_document.h"
 #include "ui/calculation_screen.h"
 #include "ui/widgets/calculation_window_controls.h"
 #include "ui/widgets/selection_window_services.h"
@@ -33,6 +34,7 @@ class CalculationWindow : public QMainWindow {
 
   CalculationScreen& Screen() { return *screen_; }
   CalculationBinder& Binder() { return *binder_; }
+  CalculationDocument& Document() { return *document_; }
   const CalculationControls& Controls() const { return controls_; }
 
   // Button 2: the selection screen opens, then this one closes with the
@@ -46,6 +48,9 @@ class CalculationWindow : public QMainWindow {
   void BuildMenus();
   void ConnectButtons();
   void RefreshMenus();
+  // Runs a File menu operation, with `confirmFirst` after the focused field
+  // is left, and gives the focus back to the form after its dialogs.
+  void FileOperation(const std::function<void()>& operation, bool confirmFirst);
   void OpenSpecification();
 
   AppState& state_;
@@ -53,6 +58,8 @@ class CalculationWindow : public QMainWindow {
   std::unique_ptr<CalculationScreen> screen_;
   CalculationControls controls_;
   std::unique_ptr<CalculationBinder> binder_;
+  std::unique_ptr<CalculationDocument> document_;
+  bool switching_ = false;  // the close under way is a switch to the selection
   QAction* save_ = nullptr;
 };
 
