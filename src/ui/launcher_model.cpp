@@ -28,8 +28,7 @@ void LauncherModel::ChooseLanguage(int index) {
   state_.CurrentLanguage = languages_[static_cast<std::size_t>(index)];
 }
 
-// The selection screen exists; the calculation screen does not yet.
-bool LauncherModel::SystemAvailable(int system) const { return system == 0; }
+bool LauncherModel::SystemAvailable(int system) const { return system == 0 || system == 1; }
 
 bool LauncherModel::Close(bool closedByUser) {
   if (!exiting_) {

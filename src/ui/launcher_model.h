@@ -29,8 +29,7 @@ class LauncherModel {
   // The user (or the stored setting) chose entry `index` of the list.
   void ChooseLanguage(int index);
 
-  // Whether a system button opens its screen (0 selection, 1 calculation);
-  // a screen that does not exist yet leaves its button disabled.
+  // Whether a system button opens its screen (0 selection, 1 calculation).
   bool SystemAvailable(int system) const;
 
   // "Exit": the program ends at once and nothing is written.

@@ -61,10 +61,10 @@ TEST_F(Launcher, CloseBoxStoresTheLanguageShownAndEndsTheProgram) {
   EXPECT_TRUE(prompt.shown.empty());
 }
 
-TEST_F(Launcher, OnlyTheSelectionScreenExistsSoFar) {
+TEST_F(Launcher, BothSystemsOpenTheirScreens) {
   LauncherModel model(state, prompt);
   EXPECT_TRUE(model.SystemAvailable(0));
-  EXPECT_FALSE(model.SystemAvailable(1));
+  EXPECT_TRUE(model.SystemAvailable(1));
 }
 
 }  // namespace

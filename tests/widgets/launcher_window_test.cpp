@@ -93,7 +93,7 @@ TEST_F(LauncherWidget, SelectionButtonOpensTheSelectionScreen) {
   launcher.findChild<QComboBox*>("cboLanguage")->setCurrentIndex(0);
   auto* button = launcher.findChild<QPushButton*>("Command1(0)");
   ASSERT_TRUE(button->isEnabled());
-  EXPECT_FALSE(launcher.findChild<QPushButton*>("Command1(1)")->isEnabled());
+  EXPECT_TRUE(launcher.findChild<QPushButton*>("Command1(1)")->isEnabled());
   state.ActiveSystem = 1;
   QTest::mouseClick(button, Qt::LeftButton);
 

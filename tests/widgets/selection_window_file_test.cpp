@@ -28,12 +28,10 @@ TEST_F(SelectionWindowTest, WhatIsNotBuiltYetIsDisabled) {
     EXPECT_TRUE(action->isVisible()) << name;
     EXPECT_FALSE(action->isEnabled()) << name;
   }
-  for (int i : {0, 2}) {
-    auto* button = Child<ctlGraphicButton>(qPrintable(QString("ctlGraphicButton1(%1)").arg(i)));
-    EXPECT_TRUE(button->isVisible()) << i;
-    EXPECT_FALSE(button->isEnabled()) << i;
-  }
-  for (int i : {1, 3}) EXPECT_TRUE(Child<ctlGraphicButton>(qPrintable(QString("ctlGraphicButton1(%1)").arg(i)))->isEnabled());
+  auto* report = Child<ctlGraphicButton>("ctlGraphicButton1(0)");
+  EXPECT_TRUE(report->isVisible());
+  EXPECT_FALSE(report->isEnabled());
+  for (int i : {1, 2, 3}) EXPECT_TRUE(Child<ctlGraphicButton>(qPrintable(QString("ctlGraphicButton1(%1)").arg(i)))->isEnabled());
   // Save waits for a file opened or saved.
   EXPECT_FALSE(Child<QAction>("mnuSave")->isEnabled());
   for (const char* name : {"mnuNew", "mnuOpen", "mnuSaveAs", "mnuExit", "mnuPrice", "mnuModels",

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt/qt_prompt.h"
+#include "ui/widgets/calculation_window.h"
 #include "ui/widgets/selection_window.h"
 
 namespace vs {
@@ -66,6 +67,11 @@ void LauncherWindow::OnCommand(int index) {
     // The selection screen opens with its events off while it loads; the
     // launcher then closes without ending the program.
     OpenSelectionWindow(state_, *services_);
+    openedSystem_ = true;
+    close();
+  } else if (index == 1 && services_) {
+    // The same for the calculation screen.
+    OpenCalculationWindow(state_, *services_);
     openedSystem_ = true;
     close();
   } else if (index == 2) {

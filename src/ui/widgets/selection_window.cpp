@@ -15,6 +15,7 @@
 #include "controls/graphic_combo.h"
 #include "ui/selection_captions.h"
 #include "ui/selection_defaults.h"
+#include "ui/widgets/calculation_window.h"
 #include "ui/widgets/chart_window.h"
 #include "ui/widgets/form_background.h"
 #include "ui/widgets/preference_window.h"
@@ -133,10 +134,11 @@ void SelectionWindow::BuildMenus() {
 }
 
 void SelectionWindow::ConnectButtons() {
-  // 0 the selection report and 2 the calculation screen are not built yet:
-  // disabled. 1 opens the specification sheet, 3 the chart.
-  for (int i : {0, 2}) controls_.buttons[static_cast<std::size_t>(i)]->setEnabled(false);
+  // 0 the selection report is not built yet: disabled. 1 opens the
+  // specification sheet, 2 switches to the calculation screen, 3 the chart.
+  controls_.buttons[0]->setEnabled(false);
   connect(controls_.buttons[1], &ctlGraphicButton::Click, this, [this] { OpenSpecification(); });
+  connect(controls_.buttons[2], &ctlGraphicButton::Click, this, [this] { SwitchToCalculation(); });
   connect(controls_.buttons[3], &ctlGraphicButton::Click, this, [this] { OpenChart(); });
 }
 
@@ -199,10 +201,28 @@ void SelectionWindow::OpenSpecification() {
       SpecificationSheetName(state_.Selection.SelectedModel, state_.Selection.SelectedFrequencyText));
 }
 
+void SelectionWindow::SwitchToCalculation() {
+  binder_->ConfirmFocused();
+  // The calculation screen opens first (it makes itself the active system);
+  // this one then closes with the switch's close sequence.
+  // Its load clears the settings' modified mark; this screen's close still
+  // asks about its own changes, and the new screen keeps its clean mark.
+  const bool modified = state_.SettingsModified;
+  OpenCalculationWindow(state_, services_);
+  const bool opened = state_.SettingsModified;
+  state_.SettingsModified = modified;
+  switching_ = true;
+  close();
+  switching_ = false;
+  state_.SettingsModified = opened;
+}
+
 void SelectionWindow::closeEvent(QCloseEvent* event) {
   binder_->ConfirmFocused();
   bool close = false;
-  binder_->Run([&] { close = document_->Close(SelectionDocument::CloseReason::User); });
+  const auto reason =
+      switching_ ? SelectionDocument::CloseReason::SwitchToCalculation : SelectionDocument::CloseReason::User;
+  binder_->Run([&] { close = document_->Close(reason); });
   if (!close) {
     event->ignore();
     activateWindow();

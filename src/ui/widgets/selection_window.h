@@ -50,6 +50,9 @@ class SelectionWindow : public QMainWindow {
   // Option > "Models": the preference models window, modal (not waited for).
   void OpenPreferences();
   PreferenceWindow& Preferences() const { return *preferences_; }
+  // Button 2: the calculation screen opens, then this one closes with the
+  // close sequence of a switch.
+  void SwitchToCalculation();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -73,6 +76,7 @@ class SelectionWindow : public QMainWindow {
   QAction* save_ = nullptr;
   QPointer<ChartWindow> chart_;
   PreferenceWindow* preferences_ = nullptr;  // a child: lives as long as the window
+  bool switching_ = false;  // the close under way is a switch to the calculation
 };
 
 // The launcher's "Aerivo Selection": the selection system becomes the

@@ -1,0 +1,215 @@
+// The calculation window (see calculation_window.h).
+#include "ui/widgets/calculation_window.h"
+
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QScreen>
+
+#include "app/app_state.h"
+#include "app/document_opener.h"
+#include "app/documents.h"
+#include "app/qt/currency_format_qt.h"
+#include "app/settings_operations.h"
+#include "app/version.h"
+#include "controls/graphic_button.h"
+#include "ui/calculation_defaults.h"
+#include "ui/calculation_captions.h"
+#include "ui/widgets/calculation_binder.h"
+#include "ui/widgets/form_background.h"
+#include "ui/widgets/numeric_field.h"
+#include "ui/widgets/selection_window.h"
+
+namespace vs {
+namespace {
+
+// The window's design size in twips, kept when "Def.ini" holds none.
+constexpr std::int32_t kWidthTwips = 15375;
+constexpr std::int32_t kHeightTwips = 10830;
+
+QString CaptionOf(std::string_view objectName) {
+  for (const Caption& caption : CalculationCaptions())
+    if (caption.control == objectName) return ShownCaption(caption.text);
+  return ShownCaption(objectName);
+}
+
+CalculationSession SessionFrom(AppState& state) {
+  ProductData& product = state.Product;
+  return CalculationSession{.catalogue = product.Catalogue,
+                            .supplies = product.Supplies,
+                            .prices = product.Prices,
+                            .units = state.Units,
+                            .previousPressure = state.PreviousPressure,
+                            .previousAirflow = state.PreviousAirflow,
+                            .selection = state.Selection,
+                            .calculation = state.Calculation,
+                            .settingsModified = state.SettingsModified,
+                            .decimalSeparator = state.DecimalSeparator,
+                            .currency = CurrencyFormatFrom(QLocale()),
+                            .loadDefaults = {},
+                            .redraw = {}};
+}
+
+}  // namespace
+
+CalculationWindow::CalculationWindow(AppState& state, SelectionWindowServices services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      state_(state),
+      services_(services) {
+  setObjectName(kObjectName);
+  setWindowTitle(CaptionOf(kObjectName));
+  setFont(QFont("Arial", 9));
+
+  CalculationSession session = SessionFrom(state_);
+  // New reads the defaults the last close wrote.
+  session.loadDefaults = [this] {
+    LoadCalculationDefaults(state_.SettingsPath(), *screen_, state_.Calculation, state_.Selection,
+                            state_.SettingsModified, state_.DecimalSeparator);
+  };
+  screen_ = std::make_unique<CalculationScreen>(std::move(session));
+
+  auto* form = new FormBackground(this);
+  form->setObjectName("Form8Background");
+  setCentralWidget(form);
+  BuildMenus();
+  controls_ = BuildCalculationControls(form);
+  binder_ = std::make_unique<CalculationBinder>(*screen_, controls_, state_.Units);
+  document_ = std::make_unique<CalculationDocument>(CalculationDocumentSession{
+      *screen_, services_.prompt, services_.dialogs, state_.Calculation, state_.Units, state_.Selection,
+      state_.Product.Supplies, state_.SettingsModified, state_.DecimalSeparator, state_.AppFolder,
+      state_.SettingsPath()});
+  binder_->OnRefreshed([this] { RefreshMenus(); });
+  ConnectButtons();
+
+  // Fixed size, the last one stored, centred on the screen.
+  std::int32_t height = kHeightTwips, width = kWidthTwips;
+  LoadWindowSize(state_.SettingsPath(), kObjectName, height, width, state_.DecimalSeparator);
+  if (height <= 0 || width <= 0) height = kHeightTwips, width = kWidthTwips;
+  const int dpi = logicalDpiX();
+  setFixedSize(width * dpi / 1440, height * dpi / 1440);
+  if (QScreen* screen = QGuiApplication::primaryScreen())
+    move(screen->availableGeometry().center() - rect().center());
+}
+
+CalculationWindow::~CalculationWindow() = default;
+
+void CalculationWindow::BuildMenus() {
+  auto add = [this](QMenu* menu, const char* name) {
+    QAction* action = menu->addAction(CaptionOf(name));
+    action->setObjectName(name);
+    return action;
+  };
+  QMenu* file = menuBar()->addMenu(CaptionOf("mnuFile"));
+  file->setObjectName("mnuFile");
+  connect(add(file, "mnuNew"), &QAction::triggered, this, [this] {
+    binder_->Run([this] { document_->New(); });
+  });
+  // Open replaces every input, so a text still being typed is not taken
+  // first; Save and Save as write what the screen shows, so it is.
+  connect(add(file, "mnuOpen"), &QAction::triggered, this, [this] {
+    FileOperation([this] { document_->Open(); }, false);
+  });
+  save_ = add(file, "mnuSave");
+  connect(save_, &QAction::triggered, this, [this] { FileOperation([this] { document_->Save(); }, true); });
+  connect(add(file, "mnuSaveAs"), &QAction::triggered, this, [this] {
+    FileOperation([this] { document_->SaveAs(); }, true);
+  });
+  file->addSeparator();
+  // The calculation report is not built yet.
+  add(file, "mnuPrint")->setEnabled(false);
+  file->addSeparator();
+  connect(add(file, "mnuExit"), &QAction::triggered, this, &QWidget::close);
+
+  // The units and price dialogs are not built yet.
+  QMenu* option = menuBar()->addMenu(CaptionOf("mnuOption"));
+  option->setObjectName("mnuOption");
+  for (const char* name : {"mnuUnits", "mnuPrice"}) add(option, name)->setEnabled(false);
+
+  QMenu* help = menuBar()->addMenu(CaptionOf("mnuHelp"));
+  help->setObjectName("mnuHelp");
+  connect(add(help, "mnuCalculationHelp"), &QAction::triggered, this, [this] {
+    OpenProgramDocument(services_.opener, services_.prompt, state_.AppFolder, CalculationHelpName());
+  });
+  help->addSeparator();
+  connect(add(help, "mnuVersion"), &QAction::triggered, this, [this] { ShowVersion(services_.prompt); });
+}
+
+void CalculationWindow::ConnectButtons() {
+  // 0 the report and 3 the pay-back window are not built yet: disabled.
+  for (int i : {0, 3}) controls_.buttons[static_cast<std::size_t>(i)]->setEnabled(false);
+  connect(controls_.buttons[1], &ctlGraphicButton::Click, this, [this] { OpenSpecification(); });
+  connect(controls_.buttons[2], &ctlGraphicButton::Click, this, [this] { SwitchToSelection(); });
+}
+
+void CalculationWindow::RefreshMenus() {
+  if (save_ && document_) save_->setEnabled(document_->SaveEnabled());
+}
+
+void CalculationWindow::FileOperation(const std::function<void()>& operation, bool confirmFirst) {
+  if (confirmFirst) binder_->ConfirmFocused();
+  binder_->Run(operation);
+  // A dialog or message box took the focus; give it back to the form.
+  activateWindow();
+}
+
+// Without a chosen model the name is empty and nothing opens.
+void CalculationWindow::OpenSpecification() {
+  OpenProgramDocument(services_.opener, services_.prompt, state_.AppFolder,
+                      SpecificationSheetName(state_.Calculation.CalcModel, state_.Calculation.CalcFrequencyText));
+}
+
+void CalculationWindow::Load() {
+  const bool wasEnabled = screen_->EventsEnabled();
+  screen_->Open();
+  screen_->SetEventsEnabled(wasEnabled);
+  binder_->Refresh();
+}
+
+void CalculationWindow::SwitchToSelection() {
+  binder_->ConfirmFocused();
+  // The selection screen opens first (it makes itself the active system),
+  // so this close asks no "Stop" question.
+  // Its load clears the settings' modified mark; this screen's close still
+  // sees its own changes, and the new screen keeps its clean mark.
+  const bool modified = state_.SettingsModified;
+  OpenSelectionWindow(state_, services_);
+  const bool opened = state_.SettingsModified;
+  state_.SettingsModified = modified;
+  switching_ = true;
+  close();
+  switching_ = false;
+  state_.SettingsModified = opened;
+}
+
+void CalculationWindow::closeEvent(QCloseEvent* event) {
+  binder_->ConfirmFocused();
+  // The outer size in whole twips, as the next opening takes it.
+  const QRect outer = frameGeometry();
+  const double dpi = logicalDpiX();
+  const auto twips = [dpi](int pixels) { return static_cast<std::int32_t>(pixels * 1440.0 / dpi + 0.5); };
+  const auto reason =
+      switching_ ? CalculationDocument::CloseReason::SwitchToSelection : CalculationDocument::CloseReason::User;
+  bool close = false;
+  binder_->Run([&] { close = document_->Close(reason, twips(outer.height()), twips(outer.width())); });
+  if (!close) {
+    event->ignore();
+    activateWindow();
+    return;
+  }
+  event->accept();
+}
+
+CalculationWindow* OpenCalculationWindow(AppState& state, SelectionWindowServices services) {
+  state.ActiveSystem = 1;
+  auto* window = new CalculationWindow(state, services);
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  window->Screen().SetEventsEnabled(false);
+  window->Load();
+  window->show();
+  window->Screen().SetEventsEnabled(true);
+  window->activateWindow();
+  return window;
+}
+
+}  // namespace vs
