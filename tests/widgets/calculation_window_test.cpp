@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QTimer>
+#include <QApplication>
+#include <QAction>
 
 #include "app/settings_file.h"
 #include "controls/graphic_button.h"
@@ -16,6 +19,27 @@
 
 namespace vs::test {
 namespace {
+
+TEST_F(CalculationWindowTest, OptionPriceOpensThePriceDialogModally) {
+  Open();
+  QAction* price = window->findChild<QAction*>("mnuPrice");
+  ASSERT_NE(price, nullptr);
+  ASSERT_TRUE(price->isEnabled());
+  QString shown;
+  bool modal = false;
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    shown = dialog->objectName();
+    modal = dialog->isModal();
+    if (auto* cancel = dialog->findChild<QPushButton*>("Command1(1)")) cancel->click();
+  });
+  price->trigger();
+  EXPECT_EQ(shown, "Form7");
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_FALSE(window->findChild<QAction*>("mnuUnits")->isEnabled());
+}
 
 TEST_F(CalculationWindowTest, EveryControlUnderItsName) {
   Open();

@@ -16,6 +16,7 @@
 #include "ui/calculation_defaults.h"
 #include "ui/calculation_captions.h"
 #include "ui/widgets/calculation_binder.h"
+#include "ui/widgets/price_window.h"
 #include "ui/widgets/form_background.h"
 #include "ui/widgets/numeric_field.h"
 #include "ui/widgets/selection_window.h"
@@ -121,10 +122,15 @@ void CalculationWindow::BuildMenus() {
   file->addSeparator();
   connect(add(file, "mnuExit"), &QAction::triggered, this, &QWidget::close);
 
-  // The units and price dialogs are not built yet.
+  // The units dialog is not built yet.
   QMenu* option = menuBar()->addMenu(CaptionOf("mnuOption"));
   option->setObjectName("mnuOption");
-  for (const char* name : {"mnuUnits", "mnuPrice"}) add(option, name)->setEnabled(false);
+  add(option, "mnuUnits")->setEnabled(false);
+  // The calculation takes the edited prices at once.
+  connect(add(option, "mnuPrice"), &QAction::triggered, this, [this] {
+    ShowPriceDialog(state_, services_.prompt, this);
+    if (screen_->EventsEnabled()) binder_->Run([this] { screen_->Recalculate(); });
+  });
 
   QMenu* help = menuBar()->addMenu(CaptionOf("mnuHelp"));
   help->setObjectName("mnuHelp");
