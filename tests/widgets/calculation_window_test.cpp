@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QTimer>
+#include <QImage>
 #include <QApplication>
 #include <QAction>
 
@@ -13,6 +14,7 @@
 #include "controls/graphic_combo.h"
 #include "ui/calculation_screen.h"
 #include "ui/widgets/calculation_binder.h"
+#include "ui/widgets/load_bar_chart_picture.h"
 #include "ui/widgets/launcher_window.h"
 #include "ui/widgets/selection_window.h"
 #include "widgets/calculation_window_fixture.h"
@@ -39,6 +41,45 @@ TEST_F(CalculationWindowTest, OptionPriceOpensThePriceDialogModally) {
   EXPECT_TRUE(modal);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_FALSE(window->findChild<QAction*>("mnuUnits")->isEnabled());
+}
+
+TEST_F(CalculationWindowTest, BarChartsDrawTheSeasonLoads) {
+  Open();
+  const struct {
+    const char* name;
+    Season season;
+  } charts[] = {{"Picture1(0)", Season::Heating}, {"Picture1(1)", Season::Cooling}};
+  for (const auto& c : charts) {
+    auto* chart = window->findChild<LoadBarChartPicture*>(c.name);
+    ASSERT_NE(chart, nullptr) << c.name;
+    EXPECT_EQ(chart->ChartSeason(), c.season) << c.name;
+    EXPECT_TRUE(chart->isVisible()) << c.name;
+    // The first opening computes, so the bars are there: some pixel is blue.
+    const QImage image = chart->grab().toImage();
+    bool blue = false;
+    for (int y = 0; y < image.height() && !blue; ++y)
+      for (int x = 0; x < image.width() && !blue; ++x) {
+        const QColor p = image.pixelColor(x, y);
+        blue = p.blue() > 180 && p.red() < 80 && p.green() < 80;
+      }
+    EXPECT_TRUE(blue) << c.name;
+  }
+}
+
+TEST_F(CalculationWindowTest, PayBackButtonShowsThePayBackWindowWithTheScreensFigures) {
+  Open();
+  auto* button = window->findChild<ctlGraphicButton*>("ctlGraphicButton1(3)");
+  ASSERT_NE(button, nullptr);
+  ASSERT_TRUE(button->isEnabled());
+  button->DoClick();
+  QWidget* payBack = ShownWindow("Form9");
+  ASSERT_NE(payBack, nullptr);
+  // A second press brings the same window forward instead of another one.
+  button->DoClick();
+  int shown = 0;
+  for (QWidget* w : QApplication::topLevelWidgets()) shown += w->objectName() == "Form9" && w->isVisible();
+  EXPECT_EQ(shown, 1);
+  EXPECT_EQ(ShownWindow("Form9"), payBack);
 }
 
 TEST_F(CalculationWindowTest, EveryControlUnderItsName) {

@@ -17,6 +17,10 @@
 #include "ui/calculation_captions.h"
 #include "ui/widgets/calculation_binder.h"
 #include "ui/widgets/price_window.h"
+#include "ui/widgets/load_bar_chart_picture.h"
+#include "ui/widgets/payback_window.h"
+#include "ui/load_bar_chart.h"
+#include "lang/phrase_list.h"
 #include "ui/widgets/form_background.h"
 #include "ui/widgets/numeric_field.h"
 #include "ui/widgets/selection_window.h"
@@ -75,12 +79,17 @@ CalculationWindow::CalculationWindow(AppState& state, SelectionWindowServices se
   setCentralWidget(form);
   BuildMenus();
   controls_ = BuildCalculationControls(form);
+  PlaceLoadCharts();
   binder_ = std::make_unique<CalculationBinder>(*screen_, controls_, state_.Units);
   document_ = std::make_unique<CalculationDocument>(CalculationDocumentSession{
       *screen_, services_.prompt, services_.dialogs, state_.Calculation, state_.Units, state_.Selection,
       state_.Product.Supplies, state_.SettingsModified, state_.DecimalSeparator, state_.AppFolder,
       state_.SettingsPath()});
-  binder_->OnRefreshed([this] { RefreshMenus(); });
+  binder_->OnRefreshed([this] {
+    RefreshMenus();
+    for (QWidget* picture : controls_.pictures) picture->update();
+    if (payBack_ && payBack_->isVisible()) payBack_->Refresh();
+  });
   ConnectButtons();
 
   // Fixed size, the last one stored, centred on the screen.
@@ -94,6 +103,43 @@ CalculationWindow::CalculationWindow(AppState& state, SelectionWindowServices se
 }
 
 CalculationWindow::~CalculationWindow() = default;
+
+void CalculationWindow::OpenPayBack() {
+  if (!payBack_) {
+    payBack_ = std::make_unique<PayBackWindow>(
+        *screen_, PayBackWindowContext{&state_.Phrases, state_.LanguageFontName, CurrencyFormatFrom(QLocale()),
+                                       state_.DecimalSeparator, state_.SettingsPath()});
+    payBack_->OnPrice([this] {
+      ShowPriceDialog(state_, services_.prompt, payBack_.get());
+      if (screen_->EventsEnabled()) binder_->Run([this] { screen_->Recalculate(); });
+    });
+  }
+  // Opening the window recalculates, so that it shows the current figures.
+  binder_->Run([this] { screen_->Recalculate(); });
+  payBack_->Refresh();
+  payBack_->show();
+  payBack_->raise();
+  payBack_->activateWindow();
+}
+
+void CalculationWindow::PlaceLoadCharts() {
+  // The layout leaves a box per season; the bar charts take their places
+  // and draw the screen's load texts whenever they are painted.
+  for (std::size_t i = 0; i < controls_.pictures.size(); ++i) {
+    QWidget*& slot = controls_.pictures[i];
+    const Season season = i == 0 ? Season::Heating : Season::Cooling;
+    auto loads = [this, season] {
+      return LoadBarsOf(screen_->SeasonTexts(season), state_.DecimalSeparator,
+                        [this](std::string_view key) { return TranslatePhrase(state_.Phrases, key); });
+    };
+    auto* chart = new LoadBarChartPicture(season, std::move(loads), font().family(), slot->parentWidget());
+    chart->setGeometry(slot->geometry());
+    chart->setAccessibleName(slot->accessibleName());
+    chart->show();
+    delete slot;
+    slot = chart;
+  }
+}
 
 void CalculationWindow::BuildMenus() {
   auto add = [this](QMenu* menu, const char* name) {
@@ -142,8 +188,9 @@ void CalculationWindow::BuildMenus() {
 }
 
 void CalculationWindow::ConnectButtons() {
-  // 0 the report and 3 the pay-back window are not built yet: disabled.
-  for (int i : {0, 3}) controls_.buttons[static_cast<std::size_t>(i)]->setEnabled(false);
+  // 0 the report is not built yet: disabled.
+  controls_.buttons[0]->setEnabled(false);
+  connect(controls_.buttons[3], &ctlGraphicButton::Click, this, [this] { OpenPayBack(); });
   connect(controls_.buttons[1], &ctlGraphicButton::Click, this, [this] { OpenSpecification(); });
   connect(controls_.buttons[2], &ctlGraphicButton::Click, this, [this] { SwitchToSelection(); });
 }
@@ -203,6 +250,7 @@ void CalculationWindow::closeEvent(QCloseEvent* event) {
     activateWindow();
     return;
   }
+  if (payBack_) payBack_->close();
   event->accept();
 }
 

@@ -18,6 +18,7 @@ namespace vs {
 
 struct AppState;
 class CalculationBinder;
+class PayBackWindow;
 
 class CalculationWindow : public QMainWindow {
   Q_OBJECT
@@ -46,6 +47,8 @@ class CalculationWindow : public QMainWindow {
 
  private:
   void BuildMenus();
+  void PlaceLoadCharts();
+  void OpenPayBack();
   void ConnectButtons();
   void RefreshMenus();
   // Runs a File menu operation, with `confirmFirst` after the focused field
@@ -59,6 +62,7 @@ class CalculationWindow : public QMainWindow {
   CalculationControls controls_;
   std::unique_ptr<CalculationBinder> binder_;
   std::unique_ptr<CalculationDocument> document_;
+  std::unique_ptr<PayBackWindow> payBack_;  // made on first opening
   bool switching_ = false;  // the close under way is a switch to the selection
   QAction* save_ = nullptr;
 };

@@ -212,9 +212,7 @@ void Pictures(Builder& b) {
                                .arg(colours[i]));
     picture->setAlignment(Qt::AlignCenter);
     picture->setWordWrap(true);
-    // The bar charts are drawn by the pay-back view's painter once it
-    // exists; until then the boxes say so rather than stay blank.
-    picture->setText(QString("%1\n(chart not built yet)").arg(names[i]));
+    // The window puts the season's bar chart in this box's place.
     picture->setAccessibleName(names[i]);
     b.Controls().pictures[static_cast<std::size_t>(i)] = picture;
   }
