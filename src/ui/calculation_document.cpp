@@ -2,13 +2,13 @@
 // calculation_document.h).
 #include "ui/calculation_document.h"
 
-#include <filesystem>
 
 #include "app/file_dialogs.h"
 #include "app/settings_keys.h"
 #include "app/settings_operations.h"
 #include "core/numbers.h"
 #include "core/prompt.h"
+#include "ui/project_file.h"
 #include "economics/calculation_file.h"
 #include "ui/calculation_defaults.h"
 #include "ui/calculation_fields.h"
@@ -17,6 +17,7 @@
 namespace vs {
 namespace {
 
+constexpr ProjectFileKind kFile{kCalculationFileFilter, "cal"};
 constexpr const char* kCannotOpen = "Cannot Open The File";
 constexpr const char* kConfirm = "Confirm";
 
@@ -34,17 +35,6 @@ bool Usable(const PowerSupplyList& supplies, const CalculationFile& file) {
          CalculationValueFits(CalcField::StaticPressure, file.staticPressure) && file.unitCount >= 1;
 }
 
-// The path the user chose, blanks removed; empty when the dialog was cancelled.
-std::string Chosen(FileDialogs& dialogs, FileDialogKind kind, const std::string& folder) {
-  const std::optional<std::string> path = dialogs.Show(kind, std::string(kCalculationFileFilter), folder);
-  return path ? std::string(Trim(*path)) : std::string();
-}
-
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  // A link to nothing counts: the write would go through it.
-  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
 
 }  // namespace
 
@@ -58,7 +48,7 @@ void CalculationDocument::New() {
 bool CalculationDocument::SaveEnabled() const { return s_.screen.SaveEnabled(); }
 
 bool CalculationDocument::Open() {
-  const std::string path = Chosen(s_.dialogs, FileDialogKind::Open, s_.appFolder);
+  const std::string path = ChooseProjectPath(s_.dialogs, FileDialogKind::Open, kFile, s_.appFolder);
   return !path.empty() && OpenFile(path);
 }
 
@@ -116,23 +106,14 @@ bool CalculationDocument::SaveFile(const std::string& path) {
 
 CalculationDocument::Saved CalculationDocument::SaveCurrent() {
   if (currentFile_.empty()) return SaveAsChosen();
-  const std::string target = BaseForExtension(currentFile_) + "cal";
-  if (!SaveFile(target)) return Saved::Failed;
-  currentFile_ = target;
-  return Saved::Yes;
+  return SaveProject(currentFile_, kFile, [this](const std::string& path) { return SaveFile(path); });
 }
 
 CalculationDocument::Saved CalculationDocument::SaveAsChosen() {
-  const std::string path = Chosen(s_.dialogs, FileDialogKind::Save, s_.appFolder);
-  if (path.empty()) return Saved::Cancelled;
-  const std::string target = BaseForExtension(path) + "cal";
-  if (Exists(target) && s_.prompt.Ask("Confirm File Overwite", kConfirm, PromptButtons::OkCancel, PromptIcon::None,
-                                      PromptAnswer::Ok) != PromptAnswer::Ok)
-    return Saved::Cancelled;
-  if (!SaveFile(target)) return Saved::Failed;
-  currentFile_ = target;
-  s_.screen.EnableSave();
-  return Saved::Yes;
+  const Saved saved = SaveProjectAs(currentFile_, kFile, s_.dialogs, s_.prompt, s_.appFolder,
+                                    [this](const std::string& path) { return SaveFile(path); });
+  if (saved == Saved::Yes) s_.screen.EnableSave();
+  return saved;
 }
 
 bool CalculationDocument::Save() { return SaveCurrent() == Saved::Yes; }

@@ -12,6 +12,7 @@
 #include "core/units.h"
 #include "economics/calculation_state.h"
 #include "selection/selection_state.h"
+#include "ui/project_file.h"
 
 namespace vs {
 
@@ -73,7 +74,7 @@ class CalculationDocument {
   bool WriteDefaults(std::int32_t heightTwips, std::int32_t widthTwips);
 
  private:
-  enum class Saved { Yes, Cancelled, Failed };
+  using Saved = ProjectSave;
   Saved SaveAsChosen();
   Saved SaveCurrent();
 

@@ -2,12 +2,12 @@
 // selection_document.h).
 #include "ui/selection_document.h"
 
-#include <filesystem>
 
 #include "app/file_dialogs.h"
 #include "app/settings_operations.h"
 #include "core/numbers.h"
 #include "core/prompt.h"
+#include "ui/project_file.h"
 #include "selection/selection_file.h"
 #include "ui/selection_defaults.h"
 #include "ui/selection_screen.h"
@@ -15,6 +15,7 @@
 namespace vs {
 namespace {
 
+constexpr ProjectFileKind kFile{kSelectionFileFilter, "aer"};
 constexpr const char* kCannotOpen = "Cannot Open The File";
 constexpr const char* kConfirm = "Confirm";
 
@@ -29,17 +30,6 @@ bool HasPowerSupply(const PowerSupplyList& supplies, const SelectionInputs& inpu
 // The model count a selection file holds: the model list without "ALL".
 std::size_t ModelCount(const ModelList& models) { return models.empty() ? 0 : models.size() - 1; }
 
-// The path the user chose, blanks removed; empty when the dialog was cancelled.
-std::string Chosen(FileDialogs& dialogs, FileDialogKind kind, const std::string& folder) {
-  const std::optional<std::string> path = dialogs.Show(kind, std::string(kSelectionFileFilter), folder);
-  return path ? std::string(Trim(*path)) : std::string();
-}
-
-bool Exists(const std::string& path) {
-  std::error_code ec;
-  // A link to nothing counts: the write would go through it.
-  return std::filesystem::exists(std::filesystem::symlink_status(path, ec));
-}
 
 }  // namespace
 
@@ -53,7 +43,7 @@ SelectionOutcome SelectionDocument::New() {
 bool SelectionDocument::SaveEnabled() const { return s_.screen.SaveEnabled(); }
 
 bool SelectionDocument::Open() {
-  const std::string path = Chosen(s_.dialogs, FileDialogKind::Open, s_.appFolder);
+  const std::string path = ChooseProjectPath(s_.dialogs, FileDialogKind::Open, kFile, s_.appFolder);
   return !path.empty() && OpenFile(path);
 }
 
@@ -93,23 +83,14 @@ bool SelectionDocument::SaveFile(const std::string& path) {
 
 SelectionDocument::Saved SelectionDocument::SaveCurrent() {
   if (currentFile_.empty()) return SaveAsChosen();
-  const std::string target = BaseForExtension(currentFile_) + "aer";
-  if (!SaveFile(target)) return Saved::Failed;
-  currentFile_ = target;
-  return Saved::Yes;
+  return SaveProject(currentFile_, kFile, [this](const std::string& path) { return SaveFile(path); });
 }
 
 SelectionDocument::Saved SelectionDocument::SaveAsChosen() {
-  const std::string path = Chosen(s_.dialogs, FileDialogKind::Save, s_.appFolder);
-  if (path.empty()) return Saved::Cancelled;
-  const std::string target = BaseForExtension(path) + "aer";
-  if (Exists(target) && s_.prompt.Ask("Confirm File Overwite", kConfirm, PromptButtons::OkCancel, PromptIcon::None,
-                                      PromptAnswer::Ok) != PromptAnswer::Ok)
-    return Saved::Cancelled;
-  if (!SaveFile(target)) return Saved::Failed;
-  currentFile_ = target;
-  s_.screen.SetSaveEnabled(true);
-  return Saved::Yes;
+  const Saved saved = SaveProjectAs(currentFile_, kFile, s_.dialogs, s_.prompt, s_.appFolder,
+                                    [this](const std::string& path) { return SaveFile(path); });
+  if (saved == Saved::Yes) s_.screen.SetSaveEnabled(true);
+  return saved;
 }
 
 bool SelectionDocument::Save() { return SaveCurrent() == Saved::Yes; }

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "ui/project_file.h"
 #include "ui/selection_outcome.h"
 
 namespace vs {
@@ -62,7 +63,7 @@ class SelectionDocument {
   bool WriteDefaults();
 
  private:
-  enum class Saved { Yes, Cancelled, Failed };
+  using Saved = ProjectSave;
   Saved SaveAsChosen();
   Saved SaveCurrent();
 
