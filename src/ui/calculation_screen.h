@@ -88,6 +88,13 @@ class CalculationScreen {
   // Calculate, the air volume, the pay-back window and the result texts.
   // A call from inside a running recalculation does nothing.
   void Recalculate();
+  // After the price dialog (from this screen or the pay-back window): the
+  // edited prices take effect while events are enabled.
+  void PricesChanged() {
+    if (eventsEnabled_) Recalculate();
+  }
+  // Opening the pay-back window shows the current figures.
+  void PayBackOpened() { Recalculate(); }
 
   // --- Lists: ctlFrequency "Power Supply", ctlModel(0) models, ctlModel(1) fan speeds
 

@@ -111,11 +111,10 @@ void CalculationWindow::OpenPayBack() {
                                        state_.DecimalSeparator, state_.SettingsPath()});
     payBack_->OnPrice([this] {
       ShowPriceDialog(state_, services_.prompt, payBack_.get());
-      if (screen_->EventsEnabled()) binder_->Run([this] { screen_->Recalculate(); });
+      binder_->Run([this] { screen_->PricesChanged(); });
     });
   }
-  // Opening the window recalculates, so that it shows the current figures.
-  binder_->Run([this] { screen_->Recalculate(); });
+  binder_->Run([this] { screen_->PayBackOpened(); });
   payBack_->Refresh();
   payBack_->show();
   payBack_->raise();
@@ -175,7 +174,7 @@ void CalculationWindow::BuildMenus() {
   // The calculation takes the edited prices at once.
   connect(add(option, "mnuPrice"), &QAction::triggered, this, [this] {
     ShowPriceDialog(state_, services_.prompt, this);
-    if (screen_->EventsEnabled()) binder_->Run([this] { screen_->Recalculate(); });
+    binder_->Run([this] { screen_->PricesChanged(); });
   });
 
   QMenu* help = menuBar()->addMenu(CaptionOf("mnuHelp"));

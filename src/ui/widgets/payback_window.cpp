@@ -266,7 +266,7 @@ void PayBackWindow::BuildMenu() {
   connect(price_, &QAction::triggered, this, [this] {
     if (!onPrice_) return;
     onPrice_();
-    if (screen_.EventsEnabled()) screen_.Recalculate();
+    screen_.PricesChanged();
     Refresh();
   });
 }
