@@ -13,8 +13,7 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/document_opener.h"
-#include "app/file_dialogs.h"
+#include "app/null_services.h"
 #include "app/startup.h"
 #include "core/prompt.h"
 #include "ui/widgets/chart_picture.h"
@@ -25,18 +24,6 @@
 namespace {
 
 using namespace vs;
-
-class NoDialogs : public FileDialogs {
- public:
-  std::optional<std::string> Show(FileDialogKind, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-};
-
-class NoOpener : public DocumentOpener {
- public:
-  void Open(const std::string&) override {}
-};
 
 class PaintCounter : public QObject {
  public:
@@ -68,8 +55,8 @@ void ConfirmedChange(benchmark::State& bm, bool chartOpen) {
     bm.SkipWithError("the shipped data could not be read");
     return;
   }
-  NoDialogs dialogs;
-  NoOpener opener;
+  NoFileDialogs dialogs;
+  NoDocumentOpener opener;
   SelectionWindow window(state, {prompt, dialogs, opener});
   window.Screen().SetEventsEnabled(false);
   window.Load();

@@ -87,6 +87,9 @@ std::string MoneyText(Money amount, const CurrencyFormat& format) {
   std::size_t p = 0;
   while (p < length && !(text[starts[p]] >= '0' && text[starts[p]] <= '9')) ++p;
   if (p == length || length == 0) return {};  // no digit: cannot come from FormatCurrency
+  // The one character dropped is the symbol's; a format without a symbol
+  // (the C locale's) would otherwise lose the last digit.
+  if (format.symbol.empty()) return text.substr(starts[p]);
   std::size_t end = std::min(p + (length - 1), length);
   return text.substr(starts[p], starts[end] - starts[p]);
 }

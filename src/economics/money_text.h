@@ -39,7 +39,7 @@ std::string FormatCurrency(Money amount, const CurrencyFormat& format);
 // digit on, at most one character fewer than the formatted text (characters,
 // not bytes). So a one-character symbol in front goes ("$1,234.00" ->
 // "1,234.00"), and a symbol behind loses its last character ("1.234,00 €" ->
-// "1.234,00 ").
+// "1.234,00 "). A format without a symbol loses nothing at the end.
 std::string MoneyText(Money amount, const CurrencyFormat& format);
 
 }  // namespace vs

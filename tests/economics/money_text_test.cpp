@@ -47,6 +47,19 @@ CurrencyFormat Switzerland() {
   return f;
 }
 
+// The C locale's: grouping and decimals, but no currency symbol.
+CurrencyFormat NoSymbol() {
+  CurrencyFormat f;
+  f.symbol.clear();
+  return f;
+}
+
+CurrencyFormat NoSymbolParentheses() {
+  CurrencyFormat f = NoSymbol();
+  f.negative = NegativeForm::Parentheses;
+  return f;
+}
+
 Money Units(double v) { return *Money::FromDouble(v); }
 
 TEST(MoneyTextTest, FormatsInTheLocalesCurrencyFormat) {
@@ -122,6 +135,8 @@ TEST(MoneyTextTest, CutsFromTheFirstDigitAndDropsOneCharacter) {
       {"Japan full-width symbol", Japan(), 98765, "98,765"},
       {"longer symbol in front stays whole", Switzerland(), 1234, "1'234.00"},
       {"zero", UnitedStates(), 0, "0.00"},
+      {"no symbol keeps the last digit", NoSymbol(), 1650.25, "1,650.25"},
+      {"no symbol, parentheses", NoSymbolParentheses(), -1650.25, "1,650.25)"},
   };
   for (const auto& c : cases) EXPECT_EQ(MoneyText(Units(c.amount), c.format), c.text) << c.name;
 }

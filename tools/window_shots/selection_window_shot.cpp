@@ -11,28 +11,11 @@
 #include <string>
 
 #include "app/app_state.h"
-#include "app/document_opener.h"
-#include "app/file_dialogs.h"
+#include "app/null_services.h"
 #include "app/startup.h"
 #include "core/prompt.h"
 #include "ui/widgets/selection_binder.h"
 #include "ui/widgets/selection_window.h"
-
-namespace {
-
-class NoDialogs : public vs::FileDialogs {
- public:
-  std::optional<std::string> Show(vs::FileDialogKind, const std::string&, const std::string&) override {
-    return std::nullopt;
-  }
-};
-
-class NoOpener : public vs::DocumentOpener {
- public:
-  void Open(const std::string&) override {}
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
   if (argc < 3) {
@@ -44,8 +27,8 @@ int main(int argc, char** argv) {
   vs::AppState state;
   vs::SilentPrompt prompt;
   if (!vs::StartUp(state, argv[1], "0.1", prompt)) return 1;
-  NoDialogs dialogs;
-  NoOpener opener;
+  vs::NoFileDialogs dialogs;
+  vs::NoDocumentOpener opener;
 
   vs::SelectionWindow window(state, {prompt, dialogs, opener});
   window.Screen().SetEventsEnabled(false);

@@ -135,42 +135,44 @@ class Builder {
 };
 
 constexpr int kLeft = 10;
-constexpr int kLeftW = 360;
-constexpr int kRight = 380;
-constexpr int kRightW = 635;
+// The left column is wide enough for the bar charts' category names, which
+// take the left third of each picture.
+constexpr int kLeftW = 440;
+constexpr int kRight = 460;
+constexpr int kRightW = 555;
 
 // The right column's places: caption, heating and cooling values, unit.
 constexpr int kCaptionX = kRight + 10;
-constexpr int kHeatX = kRight + 262;
-constexpr int kCoolX = kRight + 392;
-constexpr int kUnitX = kRight + 520;
+constexpr int kHeatX = kRight + 215;
+constexpr int kCoolX = kRight + 330;
+constexpr int kUnitX = kRight + 445;
 
 void Selection(Builder& b) {
   const int x = kLeft, y = 8;
   b.Panel(x, y, kLeftW, kHeading + 6 + 6 * 25 + 4);
   b.Label("lblSelection", b.R(x + 8, y, 300, kHeading), Builder::Look::Heading);
   int row = y + kHeading + 6;
-  const int valueX = x + 150, valueW = 196;
-  b.Label("lblPowerSupply", b.R(x + 10, row, 138, kFieldH));
+  const int valueX = x + 170, valueW = 256;
+  b.Label("lblPowerSupply", b.R(x + 10, row, 158, kFieldH));
   b.Controls().frequency = b.Combo("ctlFrequency", valueX, row, valueW);
   b.Controls().frequency->setAccessibleName(ShownCaption("Power Supply"));
   row += 25;
-  b.Label("lblSelectedModels", b.R(x + 10, row, 138, kFieldH));
+  b.Label("lblSelectedModels", b.R(x + 10, row, 158, kFieldH));
   b.Controls().models[0] = b.Combo("ctlModel(0)", valueX, row, valueW);
   b.Controls().models[0]->setAccessibleName("Selected Models");
   row += 25;
-  b.Label("lblAirVolume", b.R(x + 10, row, 138, kFieldH));
+  b.Label("lblAirVolume", b.R(x + 10, row, 158, kFieldH));
   b.Controls().models[1] = b.Combo("ctlModel(1)", valueX, row, valueW);
   b.Controls().models[1]->setAccessibleName("Air volume");
   row += 25;
-  b.Label("lblUnits", b.R(x + 10, row, 138, kFieldH));
+  b.Label("lblUnits", b.R(x + 10, row, 158, kFieldH));
   b.Field(CalcField::UnitCount, valueX, row);
   row += 25;
-  b.Label("lblSupplyAirVolume", b.R(x + 10, row, 138, kFieldH));
+  b.Label("lblSupplyAirVolume", b.R(x + 10, row, 158, kFieldH));
   b.Field(CalcField::AirVolume, valueX, row);
   b.Label("Label2(0)", b.R(valueX + kFieldW + 22, row, 80, kFieldH), Builder::Look::Unit);
   row += 25;
-  b.Label("lblSupplyStaticPressure", b.R(x + 10, row, 138, kFieldH));
+  b.Label("lblSupplyStaticPressure", b.R(x + 10, row, 158, kFieldH));
   b.Field(CalcField::StaticPressure, valueX, row);
   b.Label("Label2(1)", b.R(valueX + kFieldW + 22, row, 80, kFieldH), Builder::Look::Unit);
 }
@@ -179,10 +181,10 @@ void OperationTimes(Builder& b) {
   const int x = kLeft, y = 198;
   b.Panel(x, y, kLeftW, kHeading + 6 + 5 * kRow + 4);
   b.Label("lblOperationTime", b.R(x + 8, y, 120, kHeading), Builder::Look::Heading);
-  const int heatX = x + 150, coolX = x + 255;
+  const int heatX = x + 170, coolX = x + 300;
   // Regular weight: the bold heads would not fit the narrow columns.
-  b.Label("lblOperationHeading(0)", b.R(heatX - 4, y, 104, kHeading), Builder::Look::Unit, "Heating (Winter)");
-  b.Label("lblOperationHeading(1)", b.R(coolX - 4, y, 104, kHeading), Builder::Look::Unit, "Cooling (Summer)");
+  b.Label("lblOperationHeading(0)", b.R(heatX - 4, y, 120, kHeading), Builder::Look::Unit, "Heating (Winter)");
+  b.Label("lblOperationHeading(1)", b.R(coolX - 4, y, 120, kHeading), Builder::Look::Unit, "Cooling (Summer)");
   const struct {
     const char* caption;
     int heating;
@@ -193,7 +195,7 @@ void OperationTimes(Builder& b) {
               {"Label1(17)", CalcField::HeatingCop}};
   int row = y + kHeading + 6;
   for (const auto& r : rows) {
-    b.Label(r.caption, b.R(x + 10, row, 138, kFieldH));
+    b.Label(r.caption, b.R(x + 10, row, 158, kFieldH));
     b.Field(r.heating, heatX, row);
     b.Field(r.heating + 1, coolX, row);
     row += kRow;
@@ -221,10 +223,10 @@ void Pictures(Builder& b) {
 // A panel of the right column with the season heads in its heading band.
 int RightPanel(Builder& b, std::string_view heading, int y, int rows, const char* heatHead, const char* coolHead) {
   b.Panel(kRight, y, kRightW, kHeading + 6 + rows * kRow + 4);
-  b.Label(heading, b.R(kRight + 8, y, 240, kHeading), Builder::Look::Heading);
+  b.Label(heading, b.R(kRight + 8, y, 205, kHeading), Builder::Look::Heading);
   if (heatHead) {
-    b.Label(heatHead, b.R(kHeatX, y, 120, kHeading), Builder::Look::Heading);
-    b.Label(coolHead, b.R(kCoolX, y, 120, kHeading), Builder::Look::Heading);
+    b.Label(heatHead, b.R(kHeatX, y, 112, kHeading), Builder::Look::Heading);
+    b.Label(coolHead, b.R(kCoolX, y, 112, kHeading), Builder::Look::Heading);
   }
   return y + kHeading + 6;
 }
@@ -246,7 +248,7 @@ struct ResultRowPlace {
 
 void Inputs(Builder& b, int row, std::initializer_list<InputRow> rows) {
   for (const InputRow& r : rows) {
-    b.Label(r.caption, b.R(kCaptionX, row, 240, kFieldH));
+    b.Label(r.caption, b.R(kCaptionX, row, 205, kFieldH));
     b.Field(r.heating, kHeatX, row);
     b.Field(r.heating + 1, kCoolX, row);
     b.Label(r.unit, b.R(kUnitX, row, 100, kFieldH), Builder::Look::Unit);
@@ -256,7 +258,7 @@ void Inputs(Builder& b, int row, std::initializer_list<InputRow> rows) {
 
 void Results(Builder& b, int row, std::initializer_list<ResultRowPlace> rows) {
   for (const ResultRowPlace& r : rows) {
-    b.Label(r.caption, b.R(kCaptionX, row, 240, kFieldH), Builder::Look::Caption, r.ownCaption);
+    b.Label(r.caption, b.R(kCaptionX, row, 205, kFieldH), Builder::Look::Caption, r.ownCaption);
     b.Result(r.heating, kHeatX, row);
     b.Result(r.cooling, kCoolX, row);
     b.Label(r.unit, b.R(kUnitX, row, 100, kFieldH), Builder::Look::Unit, r.ownUnit);

@@ -1,0 +1,57 @@
+// calculation_window_shot <program folder> <calc.png> [--payback <png>] [--price <png>]
+// Opens the calculation window over the data and "Def.ini" of the program
+// folder, as the launcher opens it, and saves what it shows; with --payback
+// also the pay-back window (opened with the "Pay Back" button), with --price
+// the price dialog. Runs offscreen unless a platform is named.
+#include <QApplication>
+#include <QPixmap>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "controls/graphic_button.h"
+#include "core/prompt.h"
+#include "app/null_services.h"
+#include "ui/widgets/calculation_window.h"
+#include "ui/widgets/price_window.h"
+
+int main(int argc, char** argv) {
+  if (argc < 3) {
+    std::fprintf(stderr,
+                 "usage: calculation_window_shot <program folder> <calc.png> [--payback <png>] [--price <png>]\n");
+    return 2;
+  }
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  vs::AppState state;
+  vs::SilentPrompt prompt;
+  if (!vs::StartUp(state, argv[1], "0.1", prompt)) return 1;
+  vs::NoFileDialogs dialogs;
+  vs::NoDocumentOpener opener;
+
+  vs::CalculationWindow* window = vs::OpenCalculationWindow(state, {prompt, dialogs, opener});
+  QApplication::processEvents();
+  bool saved = window->grab().save(QString::fromLocal8Bit(argv[2]));
+  for (int i = 3; i + 1 < argc; i += 2) {
+    const QString out = QString::fromLocal8Bit(argv[i + 1]);
+    if (std::strcmp(argv[i], "--payback") == 0) {
+      emit window->Controls().buttons[3]->Click();
+      QApplication::processEvents();
+      QWidget* payBack = nullptr;
+      for (QWidget* w : QApplication::topLevelWidgets())
+        if (w->objectName() == "Form9" && w->isVisible()) payBack = w;
+      saved = payBack && payBack->grab().save(out) && saved;
+    } else if (std::strcmp(argv[i], "--price") == 0) {
+      vs::PriceWindow price(state, prompt, window);
+      price.show();
+      QApplication::processEvents();
+      saved = price.grab().save(out) && saved;
+      price.hide();
+    }
+  }
+  window->Screen().SetEventsEnabled(false);
+  delete window;
+  return saved ? 0 : 1;
+}
