@@ -15,6 +15,7 @@
 #include "controls/graphic_button.h"
 #include "ui/calculation_defaults.h"
 #include "ui/calculation_captions.h"
+#include "ui/screen_switch.h"
 #include "ui/widgets/calculation_binder.h"
 #include "ui/widgets/price_window.h"
 #include "ui/widgets/load_bar_chart_picture.h"
@@ -220,18 +221,15 @@ void CalculationWindow::Load() {
 
 void CalculationWindow::SwitchToSelection() {
   binder_->ConfirmFocused();
-  // The selection screen opens first (it makes itself the active system),
-  // so this close asks no "Stop" question.
-  // Its load clears the settings' modified mark; this screen's close still
-  // sees its own changes, and the new screen keeps its clean mark.
-  const bool modified = state_.SettingsModified;
-  OpenSelectionWindow(state_, services_);
-  const bool opened = state_.SettingsModified;
-  state_.SettingsModified = modified;
-  switching_ = true;
-  close();
-  switching_ = false;
-  state_.SettingsModified = opened;
+  // The other screen opens first (it makes itself the active system), so
+  // this close asks no "Stop" question.
+  SwitchMainScreens(
+      state_, [this] { OpenSelectionWindow(state_, services_); },
+      [this] {
+        switching_ = true;
+        close();
+        switching_ = false;
+      });
 }
 
 void CalculationWindow::closeEvent(QCloseEvent* event) {

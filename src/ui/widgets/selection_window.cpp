@@ -14,6 +14,7 @@
 #include "controls/graphic_button.h"
 #include "controls/graphic_combo.h"
 #include "ui/selection_captions.h"
+#include "ui/screen_switch.h"
 #include "ui/selection_defaults.h"
 #include "ui/widgets/calculation_window.h"
 #include "ui/widgets/chart_window.h"
@@ -203,18 +204,15 @@ void SelectionWindow::OpenSpecification() {
 
 void SelectionWindow::SwitchToCalculation() {
   binder_->ConfirmFocused();
-  // The calculation screen opens first (it makes itself the active system);
-  // this one then closes with the switch's close sequence.
-  // Its load clears the settings' modified mark; this screen's close still
-  // asks about its own changes, and the new screen keeps its clean mark.
-  const bool modified = state_.SettingsModified;
-  OpenCalculationWindow(state_, services_);
-  const bool opened = state_.SettingsModified;
-  state_.SettingsModified = modified;
-  switching_ = true;
-  close();
-  switching_ = false;
-  state_.SettingsModified = opened;
+  // The other screen opens first (it makes itself the active system), so
+  // this close asks no "Stop" question.
+  SwitchMainScreens(
+      state_, [this] { OpenCalculationWindow(state_, services_); },
+      [this] {
+        switching_ = true;
+        close();
+        switching_ = false;
+      });
 }
 
 void SelectionWindow::closeEvent(QCloseEvent* event) {
