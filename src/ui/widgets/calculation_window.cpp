@@ -3,7 +3,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMenuBar>
+#include <QMenu>
 #include <QScreen>
 
 #include "app/app_state.h"
@@ -23,6 +23,7 @@
 #include "ui/load_bar_chart.h"
 #include "lang/phrase_list.h"
 #include "ui/widgets/form_background.h"
+#include "ui/widgets/main_menus.h"
 #include "ui/widgets/numeric_field.h"
 #include "ui/widgets/selection_window.h"
 
@@ -142,49 +143,35 @@ void CalculationWindow::PlaceLoadCharts() {
 }
 
 void CalculationWindow::BuildMenus() {
-  auto add = [this](QMenu* menu, const char* name) {
-    QAction* action = menu->addAction(CaptionOf(name));
-    action->setObjectName(name);
-    return action;
-  };
-  QMenu* file = menuBar()->addMenu(CaptionOf("mnuFile"));
-  file->setObjectName("mnuFile");
-  connect(add(file, "mnuNew"), &QAction::triggered, this, [this] {
-    binder_->Run([this] { document_->New(); });
-  });
+  const CaptionLookup caption = CaptionOf;
   // Open replaces every input, so a text still being typed is not taken
   // first; Save and Save as write what the screen shows, so it is.
-  connect(add(file, "mnuOpen"), &QAction::triggered, this, [this] {
-    FileOperation([this] { document_->Open(); }, false);
-  });
-  save_ = add(file, "mnuSave");
-  connect(save_, &QAction::triggered, this, [this] { FileOperation([this] { document_->Save(); }, true); });
-  connect(add(file, "mnuSaveAs"), &QAction::triggered, this, [this] {
-    FileOperation([this] { document_->SaveAs(); }, true);
-  });
-  file->addSeparator();
+  const FileMenu file = BuildFileMenu(
+      this, caption,
+      {.newFile = [this] { binder_->Run([this] { document_->New(); }); },
+       .open = [this] { FileOperation([this] { document_->Open(); }, false); },
+       .save = [this] { FileOperation([this] { document_->Save(); }, true); },
+       .saveAs = [this] { FileOperation([this] { document_->SaveAs(); }, true); }});
+  save_ = file.save;
   // The calculation report is not built yet.
-  add(file, "mnuPrint")->setEnabled(false);
-  file->addSeparator();
-  connect(add(file, "mnuExit"), &QAction::triggered, this, &QWidget::close);
+  file.print->setEnabled(false);
 
   // The units dialog is not built yet.
-  QMenu* option = menuBar()->addMenu(CaptionOf("mnuOption"));
-  option->setObjectName("mnuOption");
-  add(option, "mnuUnits")->setEnabled(false);
+  QMenu* option = AddMainMenu(this, caption, "mnuOption");
+  AddMenuEntry(option, caption, "mnuUnits")->setEnabled(false);
   // The calculation takes the edited prices at once.
-  connect(add(option, "mnuPrice"), &QAction::triggered, this, [this] {
+  connect(AddMenuEntry(option, caption, "mnuPrice"), &QAction::triggered, this, [this] {
     ShowPriceDialog(state_, services_.prompt, this);
     binder_->Run([this] { screen_->PricesChanged(); });
   });
 
-  QMenu* help = menuBar()->addMenu(CaptionOf("mnuHelp"));
-  help->setObjectName("mnuHelp");
-  connect(add(help, "mnuCalculationHelp"), &QAction::triggered, this, [this] {
+  QMenu* help = AddMainMenu(this, caption, "mnuHelp");
+  connect(AddMenuEntry(help, caption, "mnuCalculationHelp"), &QAction::triggered, this, [this] {
     OpenProgramDocument(services_.opener, services_.prompt, state_.AppFolder, CalculationHelpName());
   });
   help->addSeparator();
-  connect(add(help, "mnuVersion"), &QAction::triggered, this, [this] { ShowVersion(services_.prompt); });
+  connect(AddMenuEntry(help, caption, "mnuVersion"), &QAction::triggered, this,
+          [this] { ShowVersion(services_.prompt); });
 }
 
 void CalculationWindow::ConnectButtons() {

@@ -3,7 +3,7 @@
 
 #include <QCloseEvent>
 #include <QGuiApplication>
-#include <QMenuBar>
+#include <QMenu>
 #include <QScreen>
 
 #include "app/app_state.h"
@@ -19,6 +19,7 @@
 #include "ui/widgets/calculation_window.h"
 #include "ui/widgets/chart_window.h"
 #include "ui/widgets/form_background.h"
+#include "ui/widgets/main_menus.h"
 #include "ui/widgets/preference_window.h"
 #include "ui/widgets/price_window.h"
 #include "ui/widgets/selection_binder.h"
@@ -93,45 +94,31 @@ SelectionWindow::SelectionWindow(AppState& state, SelectionWindowServices servic
 SelectionWindow::~SelectionWindow() = default;
 
 void SelectionWindow::BuildMenus() {
-  auto add = [this](QMenu* menu, const char* name) {
-    QAction* action = menu->addAction(CaptionOf(name));
-    action->setObjectName(name);
-    return action;
-  };
-  QMenu* file = menuBar()->addMenu(CaptionOf("mnuFile"));
-  file->setObjectName("mnuFile");
-  connect(add(file, "mnuNew"), &QAction::triggered, this, [this] {
-    binder_->Run([this] { document_->New(); });
-  });
+  const CaptionLookup caption = CaptionOf;
   // Open replaces every input, so a text still being typed is not taken
   // first; Save and Save as write what the screen shows, so it is.
-  connect(add(file, "mnuOpen"), &QAction::triggered, this, [this] {
-    FileOperation([this] { document_->Open(); }, false);
-  });
-  save_ = add(file, "mnuSave");
-  connect(save_, &QAction::triggered, this, [this] { FileOperation([this] { document_->Save(); }, true); });
-  connect(add(file, "mnuSaveAs"), &QAction::triggered, this, [this] {
-    FileOperation([this] { document_->SaveAs(); }, true);
-  });
-  file->addSeparator();
+  const FileMenu file = BuildFileMenu(
+      this, caption,
+      {.newFile = [this] { binder_->Run([this] { document_->New(); }); },
+       .open = [this] { FileOperation([this] { document_->Open(); }, false); },
+       .save = [this] { FileOperation([this] { document_->Save(); }, true); },
+       .saveAs = [this] { FileOperation([this] { document_->SaveAs(); }, true); }});
+  save_ = file.save;
   // The selection report is not built yet: its entry stays disabled.
-  add(file, "mnuPrint")->setEnabled(false);
-  file->addSeparator();
-  connect(add(file, "mnuExit"), &QAction::triggered, this, &QWidget::close);
+  file.print->setEnabled(false);
 
   // The units dialog is not built yet: its entry stays disabled.
-  QMenu* option = menuBar()->addMenu(CaptionOf("mnuOption"));
-  option->setObjectName("mnuOption");
-  add(option, "mnuUnits")->setEnabled(false);
-  connect(add(option, "mnuPrice"), &QAction::triggered, this,
+  QMenu* option = AddMainMenu(this, caption, "mnuOption");
+  AddMenuEntry(option, caption, "mnuUnits")->setEnabled(false);
+  connect(AddMenuEntry(option, caption, "mnuPrice"), &QAction::triggered, this,
           [this] { ShowPriceDialog(state_, services_.prompt, this); });
-  connect(add(option, "mnuModels"), &QAction::triggered, this, [this] { OpenPreferences(); });
+  connect(AddMenuEntry(option, caption, "mnuModels"), &QAction::triggered, this, [this] { OpenPreferences(); });
 
-  QMenu* help = menuBar()->addMenu(CaptionOf("mnuHelp"));
-  help->setObjectName("mnuHelp");
-  connect(add(help, "mnuHelpContents"), &QAction::triggered, this, [this] { OpenHelp(); });
+  QMenu* help = AddMainMenu(this, caption, "mnuHelp");
+  connect(AddMenuEntry(help, caption, "mnuHelpContents"), &QAction::triggered, this, [this] { OpenHelp(); });
   help->addSeparator();
-  connect(add(help, "mnuVersion"), &QAction::triggered, this, [this] { ShowVersion(services_.prompt); });
+  connect(AddMenuEntry(help, caption, "mnuVersion"), &QAction::triggered, this,
+          [this] { ShowVersion(services_.prompt); });
 }
 
 void SelectionWindow::ConnectButtons() {
