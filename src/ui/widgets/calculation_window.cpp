@@ -111,10 +111,9 @@ void CalculationWindow::OpenPayBack() {
     payBack_ = std::make_unique<PayBackWindow>(
         *screen_, PayBackWindowContext{&state_.Phrases, state_.LanguageFontName, CurrencyFormatFrom(QLocale()),
                                        state_.DecimalSeparator, state_.SettingsPath()});
-    payBack_->OnPrice([this] {
-      ShowPriceDialog(state_, services_.prompt, payBack_.get());
-      binder_->Run([this] { screen_->PricesChanged(); });
-    });
+    // The pay-back window recalculates after the dialog itself; prices
+    // change nothing this window shows.
+    payBack_->OnPrice([this] { ShowPriceDialog(state_, services_.prompt, payBack_.get()); });
   }
   binder_->Run([this] { screen_->PayBackOpened(); });
   payBack_->Refresh();
