@@ -153,6 +153,20 @@ TEST_F(CalculationWindowTest, MinusKeyTurnsTheSignAndSelects) {
   EXPECT_EQ(Text(CalcField::HeatingHours), "12");
 }
 
+TEST_F(CalculationWindowTest, TheClickThatBringsTheFocusSelectsTheWholeText) {
+  Open();
+  const int hours = CalcField::HeatingHours;
+  ASSERT_FALSE(Field(hours)->hasFocus());
+  QTest::mouseClick(Field(hours), Qt::LeftButton, {}, QPoint(Field(hours)->width() - 4, Field(hours)->height() / 2));
+  EXPECT_EQ(Field(hours)->selectedText(), "10");
+  QTest::keyClicks(Field(hours), "8");
+  EXPECT_EQ(Text(hours), "8");
+  // A later click only places the cursor.
+  Field(hours)->selectAll();
+  QTest::mouseClick(Field(hours), Qt::LeftButton, {}, QPoint(Field(hours)->width() - 4, Field(hours)->height() / 2));
+  EXPECT_EQ(Field(hours)->selectedText(), "");
+}
+
 TEST_F(CalculationWindowTest, LeavingAFieldBringsItIntoItsRange) {
   Open();
   const struct {

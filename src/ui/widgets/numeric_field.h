@@ -50,6 +50,7 @@ class NumericField : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
@@ -57,6 +58,7 @@ class NumericField : public QLineEdit {
 
   KeyFilter filter_;
   bool highlighted_ = false;
+  bool focusedByPress_ = false;  // the focus came with a mouse press still to come
 };
 
 }  // namespace vs
