@@ -105,6 +105,26 @@ TEST_F(PriceWindowTest, EnterMovesTheFocusAndNeverPressesOk) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("Price.pra")));
 }
 
+TEST_F(PriceWindowTest, EnterOnTheFocusedOkPressesIt) {
+  Open(2);
+  PressEnter(Field("Text4", 1));
+  QPushButton* ok = Child<QPushButton>("Command1(0)");
+  ASSERT_TRUE(ok->hasFocus());
+  QTest::keyClick(ok, Qt::Key_Return);
+  EXPECT_FALSE(window->isVisible());
+  EXPECT_EQ(window->result(), QDialog::Accepted);
+  EXPECT_TRUE(std::filesystem::exists(dir.File("Price.pra")));
+}
+
+TEST_F(PriceWindowTest, TheClickIntoAPriceSelectsItSoTypingReplacesIt) {
+  Open(2);
+  QLineEdit* price = Field("Text1", 1);
+  ASSERT_FALSE(price->hasFocus());
+  QTest::mouseClick(price, Qt::LeftButton, {}, QPoint(price->width() - 4, price->height() / 2));
+  QTest::keyClicks(price, "7");
+  EXPECT_EQ(price->text(), "7");
+}
+
 TEST_F(PriceWindowTest, ATypedAerivoPriceRederivesTheLockedColumnOnLeaving) {
   Open(2);
   QLineEdit* percent = Field("Text4", 0);

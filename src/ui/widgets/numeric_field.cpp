@@ -106,28 +106,17 @@ void NumericField::keyPressEvent(QKeyEvent* event) {
 
 void NumericField::focusInEvent(QFocusEvent* event) {
   QLineEdit::focusInEvent(event);
-  focusedByPress_ = event->reason() == Qt::MouseFocusReason;
+  focusClick_.FocusIn(event);
   emit FocusEntered();
 }
 
 void NumericField::mousePressEvent(QMouseEvent* event) {
-  if (!focusedByPress_) {
-    QLineEdit::mousePressEvent(event);
-    return;
-  }
-  // The click that brought the focus keeps the selection the focus made
-  // (the whole text), so typing replaces the value; later clicks place the
-  // cursor as usual.
-  focusedByPress_ = false;
-  const int start = selectionStart();
-  const qsizetype length = selectedText().size();
-  QLineEdit::mousePressEvent(event);
-  if (start >= 0 && length > 0) setSelection(start, static_cast<int>(length));
+  focusClick_.Press(*this, [&] { QLineEdit::mousePressEvent(event); });
 }
 
 void NumericField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
-  focusedByPress_ = false;
+  focusClick_.FocusOut();
   emit FocusLeft(event->reason());
 }
 

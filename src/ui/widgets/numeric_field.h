@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ui/screen_field.h"
+#include "ui/widgets/focus_click.h"
 
 namespace vs {
 
@@ -58,7 +59,7 @@ class NumericField : public QLineEdit {
 
   KeyFilter filter_;
   bool highlighted_ = false;
-  bool focusedByPress_ = false;  // the focus came with a mouse press still to come
+  FocusClick focusClick_;
 };
 
 }  // namespace vs

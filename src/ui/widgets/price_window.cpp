@@ -17,6 +17,7 @@
 #include "core/numbers.h"
 #include "lang/phrase_list.h"
 #include "ui/price_captions.h"
+#include "ui/widgets/focus_click.h"
 #include "ui/widgets/screen_scaling.h"
 #include "ui/widgets/selection_controls.h"
 
@@ -68,12 +69,20 @@ class PriceField : public QLineEdit {
   void focusInEvent(QFocusEvent* event) override {
     QLineEdit::focusInEvent(event);
     selectAll();
+    focusClick_.FocusIn(event);
+  }
+  void mousePressEvent(QMouseEvent* event) override {
+    focusClick_.Press(*this, [&] { QLineEdit::mousePressEvent(event); });
   }
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
+    focusClick_.FocusOut();
     if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) return;
     if (left) left();
   }
+
+ private:
+  FocusClick focusClick_;
 };
 
 // A check box does not wrap its caption: one too wide for the box breaks
@@ -329,6 +338,19 @@ void PriceWindow::MoveFocus(const PriceDialog::Focus& from) {
   else if (to.kind == PriceDialog::Focus::Percent)
     target = percents_[static_cast<std::size_t>(to.column)];
   target->setFocus(Qt::TabFocusReason);
+}
+
+void PriceWindow::keyPressEvent(QKeyEvent* event) {
+  // Enter presses the button that has the focus, as Space does; the
+  // buttons are no dialog defaults, so Enter in a field never reaches them.
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget())) {
+      event->accept();
+      button->click();
+      return;
+    }
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void PriceWindow::PressOk() {

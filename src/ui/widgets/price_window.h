@@ -27,6 +27,9 @@ class PriceWindow : public QDialog {
 
   PriceDialog& Model() { return *model_; }
 
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
  private:
   int Px(int twips) const;
   void Build();
