@@ -131,20 +131,26 @@ void CalculationScreen::ApplyCalculationValues(const std::optional<UnitSettings>
   setScaled(CalcField::CoolingIndoorTemp, TemperatureToDisplay(s_.units, st.Inp_Cooling.In_Temp));
   setScaled(CalcField::HeatingOutdoorTemp, TemperatureToDisplay(s_.units, st.Inp_Heating.Out_Temp));
   setScaled(CalcField::CoolingOutdoorTemp, TemperatureToDisplay(s_.units, st.Inp_Cooling.Out_Temp));
-  setScaled(CalcField::HeatingIndoorRh, st.Inp_Heating.In_RH);
-  setScaled(CalcField::CoolingIndoorRh, st.Inp_Cooling.In_RH);
+  // A value kept in the display unit is shown as stored once its spin is
+  // set: the spin holds it rounded (a COP of 2.25 would come back as 2.2).
+  auto setStored = [&](int i, double value) {
+    setScaled(i, value);
+    SetText(i, PlainText(value, s_.decimalSeparator));
+  };
+  setStored(CalcField::HeatingIndoorRh, st.Inp_Heating.In_RH);
+  setStored(CalcField::CoolingIndoorRh, st.Inp_Cooling.In_RH);
   setScaled(CalcField::HeatingHours, st.Inp_Heating.Hour_Day);
   setScaled(CalcField::CoolingHours, st.Inp_Cooling.Hour_Day);
   setScaled(CalcField::HeatingDays, st.Inp_Heating.Day_Month);
   setScaled(CalcField::CoolingDays, st.Inp_Cooling.Day_Month);
   setScaled(CalcField::HeatingMonths, st.Inp_Heating.Month_Year);
   setScaled(CalcField::CoolingMonths, st.Inp_Cooling.Month_Year);
-  setScaled(CalcField::HeatingEnergyCost, st.Inp_Heating.Energy_Cost);
-  setScaled(CalcField::CoolingEnergyCost, st.Inp_Cooling.Energy_Cost);
-  setScaled(CalcField::HeatingCop, st.Inp_Heating.Cop);
-  setScaled(CalcField::CoolingCop, st.Inp_Cooling.Cop);
-  setScaled(CalcField::HeatingOutdoorRh, st.Inp_Heating.Out_RH);
-  setScaled(CalcField::CoolingOutdoorRh, st.Inp_Cooling.Out_RH);
+  setStored(CalcField::HeatingEnergyCost, st.Inp_Heating.Energy_Cost);
+  setStored(CalcField::CoolingEnergyCost, st.Inp_Cooling.Energy_Cost);
+  setStored(CalcField::HeatingCop, st.Inp_Heating.Cop);
+  setStored(CalcField::CoolingCop, st.Inp_Cooling.Cop);
+  setStored(CalcField::HeatingOutdoorRh, st.Inp_Heating.Out_RH);
+  setStored(CalcField::CoolingOutdoorRh, st.Inp_Cooling.Out_RH);
   setScaled(CalcField::UnitCount, st.CalcUnits);
 
   // The list clicks below overwrite the model and fan speed.

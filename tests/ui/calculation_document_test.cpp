@@ -149,6 +149,35 @@ TEST_F(CalcDocumentTest, AFileInOtherUnitsKeepsItsValues) {
   EXPECT_FALSE(env.settingsModified);
 }
 
+// Values between two spin steps come back as stored, in the fields and in
+// the figures, though their spins hold them rounded.
+TEST_F(CalcDocumentTest, ValuesBetweenSpinStepsComeBackAsStored) {
+  OpenDocument();
+  CalculationFile f = Stored();
+  f.units = {0, 0, 0, 0};
+  f.heating.Cop = 2.25;
+  f.heating.Energy_Cost = 0.125;
+  f.cooling.In_RH = 50.05;
+  f.cooling.Out_RH = 64.95;
+  ASSERT_TRUE(document->OpenFile(WriteStored(f)));
+  const struct {
+    int field;
+    const char* text;
+    std::int32_t spin;
+  } cases[] = {{CalcField::HeatingCop, "2.25", 22},
+               {CalcField::HeatingEnergyCost, "0.125", 12},
+               {CalcField::CoolingIndoorRh, "50.05", 500},
+               {CalcField::CoolingOutdoorRh, "64.95", 650}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(screen->Text(c.field), c.text) << c.field;
+    EXPECT_EQ(screen->SpinValue(c.field), c.spin) << c.field;
+  }
+  EXPECT_EQ(env.calculation.Inp_Heating.Cop, 2.25);
+  EXPECT_EQ(env.calculation.Inp_Heating.Energy_Cost, 0.125);
+  EXPECT_EQ(env.calculation.Inp_Cooling.In_RH, 50.05);
+  EXPECT_FALSE(env.settingsModified);
+}
+
 // Whatever is wrong with the file, the message is the same and neither the
 // screen, the units, the globals nor the current file change.
 TEST_F(CalcDocumentTest, AFileThatCannotBeOpenedChangesNothing) {
