@@ -1,6 +1,7 @@
 // The outdoor-air-load bar charts (see load_bar_chart.h).
 #include "ui/load_bar_chart.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <utility>
 
@@ -57,12 +58,14 @@ LoadBarTexts LoadBarsOf(const CalcSeasonTexts& season, char sep, PhraseLookup tr
 
 double LoadChartSpan(const LoadBarTexts& t) {
   const std::int64_t a = ToIntegerHalfEven(ToNumber(t.conventional, t.decimalSeparator));
-  return 10.0 * static_cast<double>(a) + 10.0;
+  // A conventional load of -1 kW or less would mirror the scale or leave it
+  // empty; one kilowatt is the least the chart shows.
+  return std::max(10.0 * static_cast<double>(a) + 10.0, 10.0);
 }
 
 void DrawLoadBarChart(ChartCanvas& c, Season season, const LoadBarTexts& t) {
   const double B = LoadChartSpan(t);
-  if (B != 0) c.SetScale(-0.5 * B, kTop, 1.1 * B, kBottom);
+  c.SetScale(-0.5 * B, kTop, 1.1 * B, kBottom);
   c.SetFontSize(kLoadChartFontPoints);
   c.SetPenWidth(1);
   c.Clear();
@@ -90,7 +93,11 @@ void DrawLoadBarChart(ChartCanvas& c, Season season, const LoadBarTexts& t) {
   const std::string unit = "(kW)";
   c.Text(B / 2 - c.TextWidth(unit) / 2, kBottom + c.TextHeight(unit), unit);
 
+  // A negative load (outdoor air better than indoor) draws no bar; its
+  // text still tells the number.
+  auto length = [&t](const std::string& text) { return std::max(ToNumber(text, t.decimalSeparator), 0.0); };
   const double conventional = ToNumber(t.conventional, t.decimalSeparator);
+  const double conventionalEnd = 10 * length(t.conventional);
   struct Bar {
     double y;
     const std::string& text;
@@ -99,14 +106,15 @@ void DrawLoadBarChart(ChartCanvas& c, Season season, const LoadBarTexts& t) {
   const std::string recovered = t.Phrase("Recovered");
   for (const Bar& bar : {Bar{20, t.aerivo, true}, Bar{40, t.sensible, true}, Bar{60, t.conventional, false}}) {
     const double load = ToNumber(bar.text, t.decimalSeparator);
-    c.FillBox(0, bar.y - 5, 10 * load, bar.y + 5, kLoadBarColour);
+    const double end = 10 * length(bar.text);
+    c.FillBox(0, bar.y - 5, end, bar.y + 5, kLoadBarColour);
     c.SetColour(kWhite);
-    Centred(c, 5 * load, bar.y, bar.text);
+    Centred(c, end / 2, bar.y, bar.text);
     if (!bar.recovers) continue;
     c.SetColour(kBlack);
-    Outline(c, 10 * load, bar.y - 5, 10 * conventional, bar.y + 5);
-    c.Text(10 * load, bar.y + 5 + c.TextHeight(recovered), recovered);
-    Centred(c, 10 * load + (10 * conventional - 10 * load) / 2, bar.y,
+    Outline(c, end, bar.y - 5, conventionalEnd, bar.y + 5);
+    c.Text(end, bar.y + 5 + c.TextHeight(recovered), recovered);
+    Centred(c, end + (conventionalEnd - end) / 2, bar.y,
             PlainText(RoundHundredth(conventional - load), t.decimalSeparator));
   }
   c.SetColour(kBlack);

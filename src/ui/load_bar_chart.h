@@ -37,11 +37,11 @@ struct LoadBarTexts {
 LoadBarTexts LoadBarsOf(const CalcSeasonTexts& season, char decimalSeparator, PhraseLookup translate = {});
 
 // The chart's width in user units: ten per whole kW of the conventional
-// load (halves to even), plus one kW. 0 when the scale cannot be set.
+// load (halves to even), plus one kW; at least one kW.
 double LoadChartSpan(const LoadBarTexts& loads);
 
-// Draws one season's chart. When the span is 0 the canvas keeps the scale it
-// had, as the picture would.
+// Draws one season's chart. A negative load draws no bar; its text still
+// shows the number.
 void DrawLoadBarChart(ChartCanvas& canvas, Season season, const LoadBarTexts& loads);
 
 }  // namespace vs

@@ -39,7 +39,8 @@ TEST(LoadBarChart, SpanFromTheConventionalLoad) {
   };
   const Case cases[] = {
       {"2.34", '.', 30}, {"2,34", ',', 30}, {"2.5", '.', 30},  // halves to even
-      {"3.5", '.', 50},  {"0", '.', 10},    {"-1", '.', 0},
+      {"3.5", '.', 50},  {"0", '.', 10},    {"-1", '.', 10},  // never below one kilowatt
+      {"-2.34", '.', 10},
   };
   for (const Case& c : cases)
     EXPECT_DOUBLE_EQ(LoadChartSpan(Loads("1", "1", c.conventional, c.sep)), c.span) << c.conventional;
@@ -109,11 +110,24 @@ TEST(LoadBarChart, BarsAndRecoveredBoxes) {
   EXPECT_NE(c.FindText("Outdoor air load Cooling(Summer)"), nullptr);
 }
 
-TEST(LoadBarChart, ZeroSpanKeepsThePreviousScale) {
+// Negative loads: the scale stays that of one kilowatt, not mirrored, and
+// the bars have no length while their texts keep the numbers.
+TEST(LoadBarChart, NegativeLoadsDrawNoBarsOnAPositiveScale) {
   RecordingCanvas c;
-  DrawLoadBarChart(c, Season::Heating, Loads("0", "0", "-1"));
-  for (const DrawOp& op : c.ops) EXPECT_NE(op.kind, DrawOp::Scale);
-  EXPECT_EQ(c.ops.front().kind, DrawOp::Clear);
+  DrawLoadBarChart(c, Season::Heating, Loads("-0.4", "-0.8", "-2.34"));
+  ASSERT_EQ(c.ops.front().kind, DrawOp::Scale);
+  EXPECT_DOUBLE_EQ(c.ops.front().x1, -5);
+  EXPECT_DOUBLE_EQ(c.ops.front().x2, 11);
+  EXPECT_EQ(GridXs(c), (std::vector<double>{0, 10}));
+  for (const DrawOp& op : c.ops)
+    if (op.kind == DrawOp::Box && op.colour == kLoadBarColour) {
+      EXPECT_EQ(op.x1, 0);
+      EXPECT_EQ(op.x2, 0);
+    }
+  for (const char* text : {"-0.4", "-0.8", "-2.34"}) EXPECT_NE(c.FindText(text, kWhite), nullptr) << text;
+  // What is recovered is still the difference of the numbers.
+  EXPECT_NE(c.FindText("-1.94", kBlack), nullptr);
+  EXPECT_NE(c.FindText("-1.54", kBlack), nullptr);
 }
 
 }  // namespace
