@@ -154,6 +154,12 @@ void CalculationScreen::TypeBonus(std::string text) {
   if (payBack_.SetBonusText(std::move(text))) s_.settingsModified = true;
 }
 
+void CalculationScreen::PayBackClosed() {
+  payBack_.SetBonusText("0");
+  payBack_.SetBonusChecked(false);
+  Recalculate();
+}
+
 void CalculationScreen::LeaveBonus() { s_.calculation.Bonus = payBack_.BonusAmount(s_.decimalSeparator); }
 
 void CalculationScreen::SetBonusChecked(bool checked) {

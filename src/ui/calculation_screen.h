@@ -95,6 +95,9 @@ class CalculationScreen {
   }
   // Opening the pay-back window shows the current figures.
   void PayBackOpened() { Recalculate(); }
+  // Closing it drops what its bonus field and box held (the next opening
+  // starts from "0", unchecked) and redraws the graph without them.
+  void PayBackClosed();
 
   // --- Lists: ctlFrequency "Power Supply", ctlModel(0) models, ctlModel(1) fan speeds
 

@@ -154,6 +154,28 @@ TEST_F(PayBackWindowTest, TheGraphIsPaintedAndTheMessageShownWhenTheUnitsCannotP
   EXPECT_GT(CountPixels(kept, QColor(255, 0, 0)), 0);
 }
 
+// Closing the window drops its bonus: the next opening starts from "0",
+// unchecked, and the red line is the price again.
+TEST_F(PayBackWindowTest, CloseDropsTheBonus) {
+  PayBackWindow& w = Window();
+  w.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  auto* field = w.findChild<NumericField*>("Text1");
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClicks(field, "500");
+  w.findChild<QCheckBox*>("Check1")->click();
+  const Money price = env.calculation.PriceAerivo;
+  ASSERT_EQ(screen->PayBack().Graph().lines.aerivo.front(), price - *Money::FromDouble(500));
+
+  QTest::mouseClick(w.findChild<QWidget*>("ctlGraphicButton1"), Qt::LeftButton);
+  EXPECT_EQ(screen->PayBack().BonusText(), "0");
+  EXPECT_FALSE(screen->PayBack().BonusChecked());
+  EXPECT_EQ(screen->PayBack().Graph().lines.aerivo.front(), price);
+  EXPECT_EQ(field->text(), "0");
+  EXPECT_FALSE(w.findChild<QCheckBox*>("Check1")->isChecked());
+}
+
 TEST_F(PayBackWindowTest, BonusFieldAndBox) {
   PayBackWindow& w = Window();
   auto* field = w.findChild<NumericField*>("Text1");

@@ -332,6 +332,8 @@ void PayBackWindow::closeEvent(QCloseEvent* event) {
   if (!context_.settingsPath.empty())
     SaveWindowSize(context_.settingsPath, kObjectName, Twips(height()), Twips(width()));
   event->accept();
+  screen_.PayBackClosed();
+  Refresh();
 }
 
 }  // namespace vs
