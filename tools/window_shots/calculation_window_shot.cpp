@@ -9,29 +9,19 @@
 #include <cstring>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/startup.h"
+#include "shot_program.h"
 #include "controls/graphic_button.h"
-#include "core/prompt.h"
-#include "app/null_services.h"
 #include "ui/widgets/calculation_window.h"
 #include "ui/widgets/price_window.h"
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr,
-                 "usage: calculation_window_shot <program folder> <calc.png> [--payback <png>] [--price <png>]\n");
-    return 2;
-  }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!vs::UsageGiven(argc, 3, "calculation_window_shot <program folder> <calc.png> [--payback <png>] [--price <png>]")) return 2;
+  vs::ShotProgram::ChoosePlatform();
   QApplication app(argc, argv);
-  vs::AppState state;
-  vs::SilentPrompt prompt;
-  if (!vs::StartUp(state, argv[1], "0.1", prompt)) return 1;
-  vs::NoFileDialogs dialogs;
-  vs::NoDocumentOpener opener;
+  vs::ShotProgram program;
+  if (!program.Start(argv[1])) return 1;
 
-  vs::CalculationWindow* window = vs::OpenCalculationWindow(state, {prompt, dialogs, opener});
+  vs::CalculationWindow* window = vs::OpenCalculationWindow(program.state, program.Services());
   QApplication::processEvents();
   bool saved = window->grab().save(QString::fromLocal8Bit(argv[2]));
   for (int i = 3; i + 1 < argc; i += 2) {
@@ -44,7 +34,7 @@ int main(int argc, char** argv) {
         if (w->objectName() == "Form9" && w->isVisible()) payBack = w;
       saved = payBack && payBack->grab().save(out) && saved;
     } else if (std::strcmp(argv[i], "--price") == 0) {
-      vs::PriceWindow price(state, prompt, window);
+      vs::PriceWindow price(program.state, program.prompt, window);
       price.show();
       QApplication::processEvents();
       saved = price.grab().save(out) && saved;

@@ -10,27 +10,18 @@
 #include <optional>
 #include <string>
 
-#include "app/app_state.h"
-#include "app/null_services.h"
-#include "app/startup.h"
-#include "core/prompt.h"
+#include "shot_program.h"
 #include "ui/widgets/selection_binder.h"
 #include "ui/widgets/selection_window.h"
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: selection_window_shot <program folder> <picture.png> [--heaters]\n");
-    return 2;
-  }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  if (!vs::UsageGiven(argc, 3, "selection_window_shot <program folder> <picture.png> [--heaters]")) return 2;
+  vs::ShotProgram::ChoosePlatform();
   QApplication app(argc, argv);
-  vs::AppState state;
-  vs::SilentPrompt prompt;
-  if (!vs::StartUp(state, argv[1], "0.1", prompt)) return 1;
-  vs::NoFileDialogs dialogs;
-  vs::NoDocumentOpener opener;
+  vs::ShotProgram program;
+  if (!program.Start(argv[1])) return 1;
 
-  vs::SelectionWindow window(state, {prompt, dialogs, opener});
+  vs::SelectionWindow window(program.state, program.Services());
   window.Screen().SetEventsEnabled(false);
   window.Load();
   window.show();

@@ -143,14 +143,7 @@ void CalculationWindow::PlaceLoadCharts() {
 
 void CalculationWindow::BuildMenus() {
   const CaptionLookup caption = CaptionOf;
-  // Open replaces every input, so a text still being typed is not taken
-  // first; Save and Save as write what the screen shows, so it is.
-  const FileMenu file = BuildFileMenu(
-      this, caption,
-      {.newFile = [this] { binder_->Run([this] { document_->New(); }); },
-       .open = [this] { FileOperation([this] { document_->Open(); }, false); },
-       .save = [this] { FileOperation([this] { document_->Save(); }, true); },
-       .saveAs = [this] { FileOperation([this] { document_->SaveAs(); }, true); }});
+  const FileMenu file = BuildFileMenu(this, caption, DocumentFileCommands(this));
   save_ = file.save;
   // The calculation report is not built yet.
   file.print->setEnabled(false);
@@ -183,13 +176,6 @@ void CalculationWindow::ConnectButtons() {
 
 void CalculationWindow::RefreshMenus() {
   if (save_ && document_) save_->setEnabled(document_->SaveEnabled());
-}
-
-void CalculationWindow::FileOperation(const std::function<void()>& operation, bool confirmFirst) {
-  if (confirmFirst) binder_->ConfirmFocused();
-  binder_->Run(operation);
-  // A dialog or message box took the focus; give it back to the form.
-  activateWindow();
 }
 
 // Without a chosen model the name is empty and nothing opens.

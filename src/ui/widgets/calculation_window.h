@@ -51,9 +51,6 @@ class CalculationWindow : public QMainWindow {
   void OpenPayBack();
   void ConnectButtons();
   void RefreshMenus();
-  // Runs a File menu operation, with `confirmFirst` after the focused field
-  // is left, and gives the focus back to the form after its dialogs.
-  void FileOperation(const std::function<void()>& operation, bool confirmFirst);
   void OpenSpecification();
 
   AppState& state_;

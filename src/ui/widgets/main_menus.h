@@ -37,4 +37,23 @@ struct FileMenu {
 // Print is returned unconnected.
 FileMenu BuildFileMenu(QMainWindow* window, const CaptionLookup& caption, const FileMenuCommands& commands);
 
+// The File commands of a main window over its document, run through its
+// binder. Open replaces every input, so a text still being typed is not
+// taken first; Save and Save as write what the screen shows, so it is.
+// A dialog or message box takes the focus; the form gets it back.
+template <class MainWindow>
+FileMenuCommands DocumentFileCommands(MainWindow* window) {
+  auto operation = [window](auto run, bool confirmFirst) {
+    return [window, run, confirmFirst] {
+      if (confirmFirst) window->Binder().ConfirmFocused();
+      window->Binder().Run([window, run] { run(window->Document()); });
+      window->activateWindow();
+    };
+  };
+  return {.newFile = [window] { window->Binder().Run([window] { window->Document().New(); }); },
+          .open = operation([](auto& document) { document.Open(); }, false),
+          .save = operation([](auto& document) { document.Save(); }, true),
+          .saveAs = operation([](auto& document) { document.SaveAs(); }, true)};
+}
+
 }  // namespace vs

@@ -95,14 +95,7 @@ SelectionWindow::~SelectionWindow() = default;
 
 void SelectionWindow::BuildMenus() {
   const CaptionLookup caption = CaptionOf;
-  // Open replaces every input, so a text still being typed is not taken
-  // first; Save and Save as write what the screen shows, so it is.
-  const FileMenu file = BuildFileMenu(
-      this, caption,
-      {.newFile = [this] { binder_->Run([this] { document_->New(); }); },
-       .open = [this] { FileOperation([this] { document_->Open(); }, false); },
-       .save = [this] { FileOperation([this] { document_->Save(); }, true); },
-       .saveAs = [this] { FileOperation([this] { document_->SaveAs(); }, true); }});
+  const FileMenu file = BuildFileMenu(this, caption, DocumentFileCommands(this));
   save_ = file.save;
   // The selection report is not built yet: its entry stays disabled.
   file.print->setEnabled(false);
@@ -143,13 +136,6 @@ void SelectionWindow::Load() {
 void SelectionWindow::FocusInitialField() {
   activateWindow();
   binder_->FocusField(screen_->InitialFocus());
-}
-
-void SelectionWindow::FileOperation(const std::function<void()>& operation, bool confirmFirst) {
-  if (confirmFirst) binder_->ConfirmFocused();
-  binder_->Run(operation);
-  // A dialog or message box took the focus; give it back to the form.
-  activateWindow();
 }
 
 void SelectionWindow::RefreshMenus() {

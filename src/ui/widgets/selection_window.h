@@ -60,9 +60,6 @@ class SelectionWindow : public QMainWindow {
  private:
   void BuildMenus();
   void ConnectButtons();
-  // Runs a File menu operation, with `confirmFirst` after the focused field
-  // is confirmed, and gives the focus back to the form after its dialogs.
-  void FileOperation(const std::function<void()>& operation, bool confirmFirst);
   void OpenHelp();
   void OpenSpecification();
   void RefreshMenus();
