@@ -182,6 +182,7 @@ QRect ctlGraphicCombo::ButtonRect() const {
 void ctlGraphicCombo::OpenList() {
   if (open_ || !isEnabled() || !list_) return;
   open_ = true;
+  NameParts();
   QWidget* host = window();
   const int textHeight = TextHeight();
   if (host == this) {
@@ -237,12 +238,24 @@ void ctlGraphicCombo::Layout() {
   update();
 }
 
+void ctlGraphicCombo::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  NameParts();
+}
+
+void ctlGraphicCombo::NameParts() {
+  const QString name = accessibleName();
+  if (text_->accessibleName() != name) text_->setAccessibleName(name);
+  if (list_ && list_->accessibleName() != name) list_->setAccessibleName(name);
+}
+
 QSize ctlGraphicCombo::sizeHint() const { return {121, TextHeight()}; }
 
 bool ctlGraphicCombo::eventFilter(QObject* watched, QEvent* event) {
   // A list being destroyed is no longer a QListWidget (its own destructor
   // has run) and gets nothing more from here.
   const bool fromList = watched == listObject_ && qobject_cast<QListWidget*>(watched) != nullptr;
+  if (watched == text_ && event->type() == QEvent::FocusIn) NameParts();
   if (watched == text_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     emit KeyDown(key->key(), key->modifiers());

@@ -85,8 +85,12 @@ class ctlGraphicCombo : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
+  // The text field and the list stand for the control in the focus chain;
+  // a screen reader meeting them hears the control's name.
+  void NameParts();
   void ItemChosen(int row);
   void Layout();
   int TextHeight() const;

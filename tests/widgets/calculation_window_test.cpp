@@ -18,6 +18,7 @@
 #include "ui/widgets/launcher_window.h"
 #include "ui/widgets/selection_window.h"
 #include "widgets/calculation_window_fixture.h"
+#include "widgets/unnamed_controls.h"
 
 namespace vs::test {
 namespace {
@@ -368,6 +369,24 @@ TEST_F(CalculationWindowTest, LauncherOpensTheCalculation) {
   EXPECT_EQ(ShownWindow("Form11"), nullptr);
   EXPECT_EQ(state.ActiveSystem, 1);
   EXPECT_TRUE(calculation->Screen().EventsEnabled());
+}
+
+TEST_F(CalculationWindowTest, EveryControlAPersonCanReachHasAnAccessibleName) {
+  Open();
+  EXPECT_EQ(UnnamedControls(window), "");
+  QTest::mouseClick(window->Controls().buttons[3], Qt::LeftButton);
+  QWidget* payBack = ShownWindow("Form9");
+  ASSERT_NE(payBack, nullptr);
+  EXPECT_EQ(UnnamedControls(payBack), "");
+  std::string priceUnnamed = "not shown";
+  QTimer::singleShot(0, [&] {
+    QWidget* dialog = QApplication::activeModalWidget();
+    if (!dialog) return;
+    priceUnnamed = UnnamedControls(dialog);
+    if (auto* cancel = dialog->findChild<QPushButton*>("Command1(1)")) cancel->click();
+  });
+  window->findChild<QAction*>("mnuPrice")->trigger();
+  EXPECT_EQ(priceUnnamed, "");
 }
 
 }  // namespace

@@ -14,6 +14,9 @@
 #include "ui/widgets/option_label.h"
 #include "ui/widgets/unit_diagram.h"
 #include "widgets/selection_window_fixture.h"
+#include "ui/widgets/chart_window.h"
+#include "ui/widgets/preference_window.h"
+#include "widgets/unnamed_controls.h"
 
 namespace vs {
 namespace {
@@ -50,6 +53,14 @@ TEST_F(SelectionWindowTest, InletHeaterCirclesSwitchTheDiagramAndTheHeaterFields
   QTest::keyClick(outlet, Qt::Key_Up);
   EXPECT_EQ(window->Screen().PreHeaterMode(), HeaterMode::Power);
   EXPECT_TRUE(Child<OptionLabel>("lbloptPreHeater(0)")->hasFocus());
+}
+
+TEST_F(SelectionWindowTest, EveryControlAPersonCanReachHasAnAccessibleName) {
+  Open();
+  EXPECT_EQ(test::UnnamedControls(window), "");
+  EXPECT_EQ(test::UnnamedControls(&window->OpenChart()), "");
+  window->OpenPreferences();
+  EXPECT_EQ(test::UnnamedControls(&window->Preferences()), "");
 }
 
 TEST_F(SelectionWindowTest, OptionLabelsAreRadioButtonsToAssistiveTools) {
