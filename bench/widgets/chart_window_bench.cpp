@@ -6,10 +6,7 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QEvent>
-#include <filesystem>
 #include <optional>
-#include <random>
 #include <string>
 
 #include "app/app_state.h"
@@ -20,32 +17,14 @@
 #include "ui/widgets/chart_window.h"
 #include "ui/widgets/selection_binder.h"
 #include "ui/widgets/selection_window.h"
+#include "widgets/bench_program.h"
 
 namespace {
 
 using namespace vs;
 
-class PaintCounter : public QObject {
- public:
-  int paints = 0;
-  bool eventFilter(QObject*, QEvent* event) override {
-    if (event->type() == QEvent::Paint) ++paints;
-    return false;
-  }
-};
-
-// A program folder with the shipped data, removed afterwards.
-struct ProgramFolder {
-  std::filesystem::path path;
-  ProgramFolder() {
-    std::random_device random;
-    path = std::filesystem::temp_directory_path() / ("ventsizer-bench-" + std::to_string(random()));
-    std::filesystem::create_directories(path);
-    for (const char* name : {"Model.pra", "Convert.pra"})
-      std::filesystem::copy_file(std::filesystem::path(VS_DIST_DIR) / name, path / name);
-  }
-  ~ProgramFolder() { std::filesystem::remove_all(path); }
-};
+using bench::PaintCounter;
+using bench::ProgramFolder;
 
 void ConfirmedChange(benchmark::State& bm, bool chartOpen) {
   ProgramFolder folder;
