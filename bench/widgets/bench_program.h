@@ -1,12 +1,20 @@
 // What the window benchmarks share: a program folder with the shipped data
-// (removed afterwards) and a counter of a widget's paints.
+// (removed afterwards), the program started over it, a counter of a
+// widget's paints, and a main that runs offscreen.
 #pragma once
 
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <filesystem>
 #include <random>
 #include <string>
+
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "core/prompt.h"
 
 namespace vs::bench {
 
@@ -32,5 +40,24 @@ struct ProgramFolder {
   ProgramFolder(const ProgramFolder&) = delete;
   ProgramFolder& operator=(const ProgramFolder&) = delete;
 };
+
+// Starts the program over the folder's data; when it cannot, the benchmark
+// is skipped with the reason.
+inline bool StartProgram(benchmark::State& bm, const ProgramFolder& folder, AppState& state, SilentPrompt& prompt) {
+  if (StartUp(state, folder.path.string() + "/", "0.1", prompt)) return true;
+  bm.SkipWithError("the shipped data could not be read");
+  return false;
+}
+
+// A benchmark program's main: windows need an application, no screen.
+inline int RunOffscreen(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  QApplication app(argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
 
 }  // namespace vs::bench

@@ -6,12 +6,10 @@
 // painted. With the pay-back window open its graph repaints too.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <QWidget>
 
 #include "app/app_state.h"
 #include "app/null_services.h"
-#include "app/startup.h"
 #include "controls/graphic_button.h"
 #include "core/prompt.h"
 #include "ui/calculation_fields.h"
@@ -35,10 +33,7 @@ void ConfirmedChange(benchmark::State& bm, bool payBackOpen) {
   ProgramFolder folder;
   AppState state;
   SilentPrompt prompt;
-  if (!StartUp(state, folder.path.string() + "/", "0.1", prompt)) {
-    bm.SkipWithError("the shipped data could not be read");
-    return;
-  }
+  if (!bench::StartProgram(bm, folder, state, prompt)) return;
   NoFileDialogs dialogs;
   NoDocumentOpener opener;
   CalculationWindow* window = OpenCalculationWindow(state, {prompt, dialogs, opener});
@@ -73,12 +68,4 @@ BENCHMARK_CAPTURE(ConfirmedChange, payback_closed, false)->Unit(benchmark::kMill
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  QApplication app(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vs::bench::RunOffscreen(argc, argv); }

@@ -5,13 +5,11 @@
 // chart closed gives the part that is the screen's own.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
 #include <optional>
 #include <string>
 
 #include "app/app_state.h"
 #include "app/null_services.h"
-#include "app/startup.h"
 #include "core/prompt.h"
 #include "ui/widgets/chart_picture.h"
 #include "ui/widgets/chart_window.h"
@@ -30,10 +28,7 @@ void ConfirmedChange(benchmark::State& bm, bool chartOpen) {
   ProgramFolder folder;
   AppState state;
   SilentPrompt prompt;
-  if (!StartUp(state, folder.path.string() + "/", "0.1", prompt)) {
-    bm.SkipWithError("the shipped data could not be read");
-    return;
-  }
+  if (!bench::StartProgram(bm, folder, state, prompt)) return;
   NoFileDialogs dialogs;
   NoDocumentOpener opener;
   SelectionWindow window(state, {prompt, dialogs, opener});
@@ -69,12 +64,4 @@ BENCHMARK_CAPTURE(ConfirmedChange, chart_closed, false)->Unit(benchmark::kMillis
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  QApplication app(argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return vs::bench::RunOffscreen(argc, argv); }
