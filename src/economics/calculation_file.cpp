@@ -1,30 +1,18 @@
 // Writing and reading the calculation file record by record.
 #include "economics/calculation_file.h"
 
-#include <array>
 #include <bit>
 #include <cmath>
 
 #include "core/codepage.h"
 #include "core/file_reader.h"
 #include "core/little_endian.h"
+#include "core/project_records.h"
 
 namespace vs {
 namespace {
 
 constexpr std::size_t kTextHeader = 2;  // the byte count before a text
-
-struct UnitField {
-  std::int16_t UnitSettings::*field;
-  std::int16_t max;
-  const char* name;
-};
-constexpr std::array<UnitField, 4> kUnits{{
-    {&UnitSettings::Temperature, kMaxTemperatureUnit, "temperature"},
-    {&UnitSettings::Pressure, kMaxPressureUnit, "pressure"},
-    {&UnitSettings::Airflow, kMaxAirflowUnit, "airflow"},
-    {&UnitSettings::Enthalpy, kMaxEnthalpyUnit, "enthalpy"},
-}};
 
 std::string Count(std::size_t n) { return std::to_string(n); }
 
@@ -72,10 +60,6 @@ bool Finite(const SeasonInput& s) {
 
 bool LengthInRange(std::size_t r) { return r >= kMinCalculationRecordLength && r <= kMaxCalculationRecordLength; }
 
-CalculationFileResult Failure(const std::string& path, const std::string& verb, std::string reason) {
-  return {false, "\"" + path + "\" cannot be " + verb + ": " + reason, std::move(reason)};
-}
-
 }  // namespace
 
 bool CalculationFile::operator==(const CalculationFile& o) const {
@@ -100,7 +84,7 @@ std::optional<std::string> EncodeCalculationFile(const CalculationFile& file, st
   std::string out;
   out.reserve(kCalculationRecords * r);
   // Each item starts a record; the rest of the record is zeros.
-  auto endRecord = [&] { out.resize((out.size() + r - 1) / r * r, '\0'); };
+  auto endRecord = [&] { EndRecord(out, r); };
   auto putText = [&](const std::string& text, const char* what) {
     const std::string bytes = cp.Encode(text);
     if (kTextHeader + bytes.size() > r) {
@@ -113,10 +97,7 @@ std::optional<std::string> EncodeCalculationFile(const CalculationFile& file, st
     return true;
   };
 
-  for (const UnitField& u : kUnits) {
-    le::PutI16(out, file.units.*u.field);
-    endRecord();
-  }
+  PutUnitRecords(out, file.units, r);
   PutSeason(out, file.heating);
   endRecord();
   PutSeason(out, file.cooling);
@@ -148,13 +129,9 @@ std::optional<CalculationFile> DecodeCalculationFile(std::string_view bytes, std
   auto record = [&](std::size_t n) { return (n - 1) * r; };  // records count from 1
 
   CalculationFile file;
-  for (std::size_t i = 0; i < kUnits.size(); ++i) {
-    const std::int16_t v = le::GetI16(bytes, record(i + 1));
-    if (v < 0 || v > kUnits[i].max) {
-      reason = "its " + std::string(kUnits[i].name) + " unit " + std::to_string(v) + " is not a unit";
-      return std::nullopt;
-    }
-    file.units.*kUnits[i].field = v;
+  if (std::string why = GetUnitRecords(bytes, r, file.units); !why.empty()) {
+    reason = std::move(why);
+    return std::nullopt;
   }
   file.heating = GetSeason(bytes, record(5));
   file.cooling = GetSeason(bytes, record(6));
@@ -227,10 +204,8 @@ CalculationFileResult WriteCalculationFile(const std::string& path, const Calcul
                                            std::size_t recordLength, const WriteFault& fault) {
   std::string reason;
   const std::optional<std::string> bytes = EncodeCalculationFile(file, recordLength, reason);
-  if (!bytes) return Failure(path, "written", reason);
-  WriteResult written = WriteFileAtomically(path, *bytes, fault);
-  if (!written) return {false, written.message, written.reason};
-  return {true, {}, {}};
+  if (!bytes) return ProjectFileFailure(path, "written", reason);
+  return WriteFileAtomically(path, *bytes, fault);
 }
 
 CalculationFileResult ReadCalculationFile(const std::string& path, std::size_t recordLength,
@@ -238,11 +213,11 @@ CalculationFileResult ReadCalculationFile(const std::string& path, std::size_t r
   const std::size_t most = kCalculationRecords * kMaxCalculationRecordLength;
   ReadResult read = ReadWholeFile(path, most);
   if (read.status == ReadStatus::TooLarge)
-    return Failure(path, "read", "it holds " + Count(read.size) + " bytes, more than any calculation file");
+    return ProjectFileFailure(path, "read", "it holds " + Count(read.size) + " bytes, more than any calculation file");
   if (!read.ok()) return {false, read.message, read.reason};
   std::string reason;
   std::optional<CalculationFile> decoded = DecodeCalculationFileAnyLength(read.bytes, recordLength, accept, reason);
-  if (!decoded) return Failure(path, "read", reason);
+  if (!decoded) return ProjectFileFailure(path, "read", reason);
   file = std::move(*decoded);
   return {true, {}, {}};
 }

@@ -13,6 +13,7 @@
 
 #include "core/atomic_file.h"
 #include "core/codepage.h"
+#include "core/project_records.h"
 #include "core/units.h"
 #include "economics/calculation_state.h"
 #include "economics/money.h"
@@ -45,12 +46,8 @@ struct CalculationFile {
   bool operator==(const CalculationFile& other) const;
 };
 
-struct CalculationFileResult {
-  bool ok = false;
-  std::string message;  // names the file and the reason; empty when ok
-  std::string reason;   // the reason alone
-  explicit operator bool() const { return ok; }
-};
+// Why a file cannot be written or read, or ok.
+using CalculationFileResult = ProjectFileResult;
 
 // The file's bytes for record length `recordLength`, zero filler; nothing
 // (and `reason`) when a text does not fit its record or the length is out of

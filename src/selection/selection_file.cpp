@@ -1,35 +1,21 @@
 // Writing and reading the selection file record by record.
 #include "selection/selection_file.h"
 
-#include <array>
 
 #include "core/codepage.h"
 #include "core/file_reader.h"
 #include "core/little_endian.h"
+#include "core/project_records.h"
 
 namespace vs {
 namespace {
 
 constexpr std::size_t kRecordBase = 164;
 constexpr std::size_t kRecordPerModel = 6;
-constexpr std::size_t kUnitRecords = 4;
 constexpr std::size_t kEntryHeader = 4;      // mark, name byte count
 constexpr std::size_t kFanSpeedBytes = 8;    // four int16 values
 
 std::string Count(std::size_t n) { return std::to_string(n); }
-
-// Unit indexes in file order, with the largest each may be.
-struct UnitField {
-  std::int16_t UnitSettings::*field;
-  std::int16_t max;
-  const char* name;
-};
-constexpr std::array<UnitField, kUnitRecords> kUnits{{
-    {&UnitSettings::Temperature, kMaxTemperatureUnit, "temperature"},
-    {&UnitSettings::Pressure, kMaxPressureUnit, "pressure"},
-    {&UnitSettings::Airflow, kMaxAirflowUnit, "airflow"},
-    {&UnitSettings::Enthalpy, kMaxEnthalpyUnit, "enthalpy"},
-}};
 
 bool IsFlag(std::int16_t v) { return v == 0 || v == 1; }
 
@@ -39,10 +25,6 @@ bool WithinLimit(std::size_t m) {
   return m <= kMaxSelectionFileBytes / kRecordPerModel && SelectionFileSize(m) <= kMaxSelectionFileBytes;
 }
 std::string TooLarge(std::size_t m) { return "a selection file for " + Count(m) + " models would be too large"; }
-
-SelectionFileResult Failure(const std::string& path, const std::string& verb, std::string reason) {
-  return {false, "\"" + path + "\" cannot be " + verb + ": " + reason, std::move(reason)};
-}
 
 }  // namespace
 
@@ -66,12 +48,9 @@ std::optional<std::string> EncodeSelectionFile(const SelectionFile& file, std::s
   std::string out;
   out.reserve(SelectionFileSize(m));
   // Each item starts a record; the rest of the record is zeros.
-  auto endRecord = [&] { out.resize((out.size() + r - 1) / r * r, '\0'); };
+  auto endRecord = [&] { EndRecord(out, r); };
 
-  for (const UnitField& u : kUnits) {
-    le::PutI16(out, file.units.*u.field);
-    endRecord();
-  }
+  PutUnitRecords(out, file.units, r);
   out += EncodeSelectionInputs(file.inputs);
   endRecord();
   const CodePage& cp = CodePage::System();
@@ -109,13 +88,9 @@ std::optional<SelectionFile> DecodeSelectionFile(std::string_view bytes, std::si
   auto record = [&](std::size_t n) { return (n - 1) * r; };  // records count from 1
 
   SelectionFile file;
-  for (std::size_t i = 0; i < kUnits.size(); ++i) {
-    const std::int16_t v = le::GetI16(bytes, record(i + 1));
-    if (v < 0 || v > kUnits[i].max) {
-      reason = "its " + std::string(kUnits[i].name) + " unit " + std::to_string(v) + " is not a unit";
-      return std::nullopt;
-    }
-    file.units.*kUnits[i].field = v;
+  if (std::string why = GetUnitRecords(bytes, r, file.units); !why.empty()) {
+    reason = std::move(why);
+    return std::nullopt;
   }
   file.inputs = DecodeSelectionInputs(bytes.substr(record(5), kSelectionInputsSize));
   if (std::string why = CheckSelectionInputs(file.inputs); !why.empty()) {
@@ -149,22 +124,20 @@ std::optional<SelectionFile> DecodeSelectionFile(std::string_view bytes, std::si
 SelectionFileResult WriteSelectionFile(const std::string& path, const SelectionFile& file, const WriteFault& fault) {
   std::string reason;
   const std::optional<std::string> bytes = EncodeSelectionFile(file, reason);
-  if (!bytes) return Failure(path, "written", reason);
-  WriteResult written = WriteFileAtomically(path, *bytes, fault);
-  if (!written) return {false, written.message, written.reason};
-  return {true, {}, {}};
+  if (!bytes) return ProjectFileFailure(path, "written", reason);
+  return WriteFileAtomically(path, *bytes, fault);
 }
 
 SelectionFileResult ReadSelectionFile(const std::string& path, std::size_t modelCount, SelectionFile& file) {
-  if (!WithinLimit(modelCount)) return Failure(path, "read", TooLarge(modelCount));
+  if (!WithinLimit(modelCount)) return ProjectFileFailure(path, "read", TooLarge(modelCount));
   ReadResult read = ReadWholeFile(path, SelectionFileSize(modelCount));
   if (read.status == ReadStatus::TooLarge)
-    return Failure(path, "read", "it holds " + Count(read.size) + " bytes; a selection file for " +
+    return ProjectFileFailure(path, "read", "it holds " + Count(read.size) + " bytes; a selection file for " +
                                      Count(modelCount) + " models holds " + Count(SelectionFileSize(modelCount)));
   if (!read.ok()) return {false, read.message, read.reason};
   std::string reason;
   std::optional<SelectionFile> decoded = DecodeSelectionFile(read.bytes, modelCount, reason);
-  if (!decoded) return Failure(path, "read", reason);
+  if (!decoded) return ProjectFileFailure(path, "read", reason);
   file = std::move(*decoded);
   return {true, {}, {}};
 }

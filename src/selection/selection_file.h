@@ -11,6 +11,7 @@
 
 #include "core/atomic_file.h"
 #include "core/catalogue.h"
+#include "core/project_records.h"
 #include "core/units.h"
 #include "selection/model_performance.h"
 #include "selection/selection_inputs.h"
@@ -36,12 +37,7 @@ struct SelectionFile {
 };
 
 // Why a file cannot be written or read, or ok.
-struct SelectionFileResult {
-  bool ok = false;
-  std::string message;  // names the file and the reason; empty when ok
-  std::string reason;   // the reason alone
-  explicit operator bool() const { return ok; }
-};
+using SelectionFileResult = ProjectFileResult;
 
 // The bytes of the file for `file.models.size() - 1` models; record filler is
 // zeros. Nothing when a model name does not fit its record, the model list is
