@@ -2,7 +2,6 @@
 // calculation_document.h).
 #include "ui/calculation_document.h"
 
-
 #include "app/file_dialogs.h"
 #include "app/settings_keys.h"
 #include "app/settings_operations.h"
@@ -19,7 +18,6 @@ namespace {
 
 constexpr ProjectFileKind kFile{kCalculationFileFilter, "cal"};
 constexpr const char* kCannotOpen = "Cannot Open The File";
-constexpr const char* kConfirm = "Confirm";
 
 // Whether the power-supply list has these exact texts.
 bool HasPowerSupply(const PowerSupplyList& supplies, const CalculationFile& file) {
@@ -34,21 +32,22 @@ bool Usable(const PowerSupplyList& supplies, const CalculationFile& file) {
   return HasPowerSupply(supplies, file) && SeasonFits(file.heating, true) && SeasonFits(file.cooling, false) &&
          CalculationValueFits(CalcField::StaticPressure, file.staticPressure) && file.unitCount >= 1;
 }
-
-
 }  // namespace
 
-CalculationDocument::CalculationDocument(CalculationDocumentSession session) : s_(std::move(session)) {}
+CalculationDocument::CalculationDocument(CalculationDocumentSession session)
+    : s_(std::move(session)),
+      file_(kFile, s_.dialogs, s_.prompt, s_.appFolder, [this](const std::string& path) { return SaveFile(path); },
+            [this] { s_.screen.EnableSave(); }) {}
 
 void CalculationDocument::New() {
-  currentFile_.clear();
+  file_.Forget();
   s_.screen.NewCalculation();
 }
 
 bool CalculationDocument::SaveEnabled() const { return s_.screen.SaveEnabled(); }
 
 bool CalculationDocument::Open() {
-  const std::string path = ChooseProjectPath(s_.dialogs, FileDialogKind::Open, kFile, s_.appFolder);
+  const std::string path = file_.ChooseToOpen();
   return !path.empty() && OpenFile(path);
 }
 
@@ -77,7 +76,7 @@ bool CalculationDocument::OpenFile(const std::string& path) {
   s_.selection.ChosenVoltage.clear();
   s_.screen.ApplyCalculationValues(file.units);
   s_.settingsModified = false;
-  currentFile_ = path;
+  file_.Opened(path);
   s_.screen.EnableSave();
   return true;
 }
@@ -104,51 +103,23 @@ bool CalculationDocument::SaveFile(const std::string& path) {
   return true;
 }
 
-CalculationDocument::Saved CalculationDocument::SaveCurrent() {
-  if (currentFile_.empty()) return SaveAsChosen();
-  return SaveProject(currentFile_, kFile, [this](const std::string& path) { return SaveFile(path); });
-}
+bool CalculationDocument::Save() { return file_.Save() == ProjectSave::Yes; }
 
-CalculationDocument::Saved CalculationDocument::SaveAsChosen() {
-  const Saved saved = SaveProjectAs(currentFile_, kFile, s_.dialogs, s_.prompt, s_.appFolder,
-                                    [this](const std::string& path) { return SaveFile(path); });
-  if (saved == Saved::Yes) s_.screen.EnableSave();
-  return saved;
-}
-
-bool CalculationDocument::Save() { return SaveCurrent() == Saved::Yes; }
-
-bool CalculationDocument::SaveAs() { return SaveAsChosen() == Saved::Yes; }
+bool CalculationDocument::SaveAs() { return file_.SaveAs() == ProjectSave::Yes; }
 
 bool CalculationDocument::Close(CloseReason reason, std::int32_t heightTwips, std::int32_t widthTwips) {
-  bool closes = true;
-  if (reason == CloseReason::User)
-    closes = s_.prompt.Ask("Stop Aerivo Economical Calculation", kConfirm, PromptButtons::OkCancel,
-                           PromptIcon::Question, PromptAnswer::Ok) == PromptAnswer::Ok;
-  if (closes && s_.settingsModified &&
-      s_.prompt.Ask("Save the settings", kConfirm, PromptButtons::YesNo, PromptIcon::Question, PromptAnswer::Yes) ==
-          PromptAnswer::Yes) {
-    const Saved saved = SaveCurrent();
-    if (saved == Saved::Failed && reason == CloseReason::User) closes = false;
-  }
+  const bool closes = AskToClose(s_.prompt, "Stop Aerivo Economical Calculation",
+                                 reason == CloseReason::SwitchToSelection, s_.settingsModified,
+                                 [this] { return file_.Save(); });
   WriteDefaults(heightTwips, widthTwips);
   return closes;
 }
 
 bool CalculationDocument::WriteDefaults(std::int32_t heightTwips, std::int32_t widthTwips) {
   const std::string& path = s_.settingsPath;
-  const SettingsWriteResult results[] = {
-      WriteCalculationDefaults(path, s_.calculation, s_.selection, s_.decimalSeparator),
-      SaveWindowSize(path, kCalculationSection, heightTwips, widthTwips),
-      SaveUnitSettings(path, s_.units),
-  };
-  for (const SettingsWriteResult& r : results) {
-    if (!r) {
-      s_.prompt.Tell(r.Error, PromptIcon::Exclamation);
-      return false;
-    }
-  }
-  return true;
+  return TellFirstFailure(s_.prompt, {WriteCalculationDefaults(path, s_.calculation, s_.selection, s_.decimalSeparator),
+                                     SaveWindowSize(path, kCalculationSection, heightTwips, widthTwips),
+                                     SaveUnitSettings(path, s_.units)});
 }
 
 }  // namespace vs

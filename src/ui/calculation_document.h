@@ -42,6 +42,9 @@ struct CalculationDocumentSession {
 class CalculationDocument {
  public:
   explicit CalculationDocument(CalculationDocumentSession session);
+  // Its project file writes through this object: not copied.
+  CalculationDocument(const CalculationDocument&) = delete;
+  CalculationDocument& operator=(const CalculationDocument&) = delete;
 
   // NewCalculation; forgets the current file and disables "Save".
   void New();
@@ -60,7 +63,7 @@ class CalculationDocument {
 
   bool SaveEnabled() const;
   // The file of the last successful Open, Save or Save as; empty after New.
-  const std::string& CurrentFile() const { return currentFile_; }
+  const std::string& CurrentFile() const { return file_.Current(); }
 
   enum class CloseReason { User, SwitchToSelection };
   // The close sequence: "Stop Aerivo Economical Calculation" (not asked on a
@@ -74,12 +77,8 @@ class CalculationDocument {
   bool WriteDefaults(std::int32_t heightTwips, std::int32_t widthTwips);
 
  private:
-  using Saved = ProjectSave;
-  Saved SaveAsChosen();
-  Saved SaveCurrent();
-
   CalculationDocumentSession s_;
-  std::string currentFile_;
+  ProjectFile file_;
 };
 
 }  // namespace vs

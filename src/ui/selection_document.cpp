@@ -2,7 +2,6 @@
 // selection_document.h).
 #include "ui/selection_document.h"
 
-
 #include "app/file_dialogs.h"
 #include "app/settings_operations.h"
 #include "core/numbers.h"
@@ -17,7 +16,6 @@ namespace {
 
 constexpr ProjectFileKind kFile{kSelectionFileFilter, "aer"};
 constexpr const char* kCannotOpen = "Cannot Open The File";
-constexpr const char* kConfirm = "Confirm";
 
 // Whether the power-supply list has the record's voltage and frequency.
 bool HasPowerSupply(const PowerSupplyList& supplies, const SelectionInputs& inputs) {
@@ -29,21 +27,22 @@ bool HasPowerSupply(const PowerSupplyList& supplies, const SelectionInputs& inpu
 
 // The model count a selection file holds: the model list without "ALL".
 std::size_t ModelCount(const ModelList& models) { return models.empty() ? 0 : models.size() - 1; }
-
-
 }  // namespace
 
-SelectionDocument::SelectionDocument(SelectionDocumentSession session) : s_(std::move(session)) {}
+SelectionDocument::SelectionDocument(SelectionDocumentSession session)
+    : s_(std::move(session)),
+      file_(kFile, s_.dialogs, s_.prompt, s_.appFolder, [this](const std::string& path) { return SaveFile(path); },
+            [this] { s_.screen.SetSaveEnabled(true); }) {}
 
 SelectionOutcome SelectionDocument::New() {
-  currentFile_.clear();
+  file_.Forget();
   return s_.screen.New();
 }
 
 bool SelectionDocument::SaveEnabled() const { return s_.screen.SaveEnabled(); }
 
 bool SelectionDocument::Open() {
-  const std::string path = ChooseProjectPath(s_.dialogs, FileDialogKind::Open, kFile, s_.appFolder);
+  const std::string path = file_.ChooseToOpen();
   return !path.empty() && OpenFile(path);
 }
 
@@ -60,7 +59,7 @@ bool SelectionDocument::OpenFile(const std::string& path) {
   session.fanSpeedChecks = file.fanSpeedChecks;
   s_.screen.PutInputs(file.inputs, file.units);
   session.settingsModified = false;
-  currentFile_ = path;
+  file_.Opened(path);
   s_.screen.SetSaveEnabled(true);
   return true;
 }
@@ -81,33 +80,14 @@ bool SelectionDocument::SaveFile(const std::string& path) {
   return true;
 }
 
-SelectionDocument::Saved SelectionDocument::SaveCurrent() {
-  if (currentFile_.empty()) return SaveAsChosen();
-  return SaveProject(currentFile_, kFile, [this](const std::string& path) { return SaveFile(path); });
-}
+bool SelectionDocument::Save() { return file_.Save() == ProjectSave::Yes; }
 
-SelectionDocument::Saved SelectionDocument::SaveAsChosen() {
-  const Saved saved = SaveProjectAs(currentFile_, kFile, s_.dialogs, s_.prompt, s_.appFolder,
-                                    [this](const std::string& path) { return SaveFile(path); });
-  if (saved == Saved::Yes) s_.screen.SetSaveEnabled(true);
-  return saved;
-}
-
-bool SelectionDocument::Save() { return SaveCurrent() == Saved::Yes; }
-
-bool SelectionDocument::SaveAs() { return SaveAsChosen() == Saved::Yes; }
+bool SelectionDocument::SaveAs() { return file_.SaveAs() == ProjectSave::Yes; }
 
 bool SelectionDocument::Close(CloseReason reason) {
-  bool closes = true;
-  if (reason == CloseReason::User)
-    closes = s_.prompt.Ask("Stop Aerivo Selection", kConfirm, PromptButtons::OkCancel, PromptIcon::Question,
-                           PromptAnswer::Ok) == PromptAnswer::Ok;
-  if (closes && s_.screen.Session().settingsModified &&
-      s_.prompt.Ask("Save the settings", kConfirm, PromptButtons::YesNo, PromptIcon::Question, PromptAnswer::Yes) ==
-          PromptAnswer::Yes) {
-    const Saved saved = s_.screen.SaveEnabled() ? SaveCurrent() : SaveAsChosen();
-    if (saved == Saved::Failed && reason == CloseReason::User) closes = false;
-  }
+  const bool closes = AskToClose(s_.prompt, "Stop Aerivo Selection", reason == CloseReason::SwitchToCalculation,
+                                 s_.screen.Session().settingsModified,
+                                 [this] { return s_.screen.SaveEnabled() ? file_.Save() : file_.SaveAs(); });
   WriteDefaults();
   return closes;
 }
@@ -115,18 +95,9 @@ bool SelectionDocument::Close(CloseReason reason) {
 bool SelectionDocument::WriteDefaults() {
   const SelectionSession& session = s_.screen.Session();
   const std::string& path = s_.settingsPath;
-  const SettingsWriteResult results[] = {
-      WriteSelectionDefaults(path, s_.screen.TakeInputs(), session.decimalSeparator),
-      SavePreferences(path, session.modelList, session.fanSpeedChecks),
-      SaveUnitSettings(path, session.units),
-  };
-  for (const SettingsWriteResult& r : results) {
-    if (!r) {
-      s_.prompt.Tell(r.Error, PromptIcon::Exclamation);
-      return false;
-    }
-  }
-  return true;
+  return TellFirstFailure(s_.prompt, {WriteSelectionDefaults(path, s_.screen.TakeInputs(), session.decimalSeparator),
+                                     SavePreferences(path, session.modelList, session.fanSpeedChecks),
+                                     SaveUnitSettings(path, session.units)});
 }
 
 }  // namespace vs

@@ -30,6 +30,9 @@ struct SelectionDocumentSession {
 class SelectionDocument {
  public:
   explicit SelectionDocument(SelectionDocumentSession session);
+  // Its project file writes through this object: not copied.
+  SelectionDocument(const SelectionDocument&) = delete;
+  SelectionDocument& operator=(const SelectionDocument&) = delete;
 
   SelectionOutcome New();
   // The open dialog, then the file; true when a file was read. A failed read
@@ -48,7 +51,7 @@ class SelectionDocument {
   bool SaveEnabled() const;
   // The file of the last successful Open, Save or Save as; empty after New.
   // A cancelled dialog or a failed read or write leaves it.
-  const std::string& CurrentFile() const { return currentFile_; }
+  const std::string& CurrentFile() const { return file_.Current(); }
 
   enum class CloseReason { User, SwitchToCalculation };
   // The close sequence: "Stop Aerivo Selection" (not asked on a switch),
@@ -63,12 +66,8 @@ class SelectionDocument {
   bool WriteDefaults();
 
  private:
-  using Saved = ProjectSave;
-  Saved SaveAsChosen();
-  Saved SaveCurrent();
-
   SelectionDocumentSession s_;
-  std::string currentFile_;
+  ProjectFile file_;
 };
 
 }  // namespace vs
