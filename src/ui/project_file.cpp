@@ -1,4 +1,4 @@
-// Save and Save as of a project file (see project_file.h).
+// The File menus' shared parts (see project_file.h).
 #include "ui/project_file.h"
 
 #include <filesystem>
@@ -19,34 +19,6 @@ bool Exists(const std::string& path) {
 
 }  // namespace
 
-std::string ChooseProjectPath(FileDialogs& dialogs, FileDialogKind kind, const ProjectFileKind& file,
-                              const std::string& folder) {
-  const std::optional<std::string> path = dialogs.Show(kind, std::string(file.filter), folder);
-  return path ? std::string(Trim(*path)) : std::string();
-}
-
-ProjectSave SaveProject(std::string& current, const ProjectFileKind& file,
-                        const std::function<bool(const std::string&)>& write) {
-  if (current.empty()) return ProjectSave::Cancelled;
-  const std::string target = BaseForExtension(current) + std::string(file.extension);
-  if (!write(target)) return ProjectSave::Failed;
-  current = target;
-  return ProjectSave::Yes;
-}
-
-ProjectSave SaveProjectAs(std::string& current, const ProjectFileKind& file, FileDialogs& dialogs, Prompt& prompt,
-                          const std::string& folder, const std::function<bool(const std::string&)>& write) {
-  const std::string path = ChooseProjectPath(dialogs, FileDialogKind::Save, file, folder);
-  if (path.empty()) return ProjectSave::Cancelled;
-  const std::string target = BaseForExtension(path) + std::string(file.extension);
-  if (Exists(target) && prompt.Ask("Confirm File Overwite", "Confirm", PromptButtons::OkCancel, PromptIcon::None,
-                                   PromptAnswer::Ok) != PromptAnswer::Ok)
-    return ProjectSave::Cancelled;
-  if (!write(target)) return ProjectSave::Failed;
-  current = target;
-  return ProjectSave::Yes;
-}
-
 ProjectFile::ProjectFile(ProjectFileKind kind, FileDialogs& dialogs, Prompt& prompt, std::string folder,
                          Writer write, std::function<void()> savedAs)
     : kind_(kind),
@@ -56,17 +28,33 @@ ProjectFile::ProjectFile(ProjectFileKind kind, FileDialogs& dialogs, Prompt& pro
       write_(std::move(write)),
       savedAs_(std::move(savedAs)) {}
 
-std::string ProjectFile::ChooseToOpen() const {
-  return ChooseProjectPath(dialogs_, FileDialogKind::Open, kind_, folder_);
+std::string ProjectFile::Choose(FileDialogKind kind) const {
+  const std::optional<std::string> path = dialogs_.Show(kind, std::string(kind_.filter), folder_);
+  return path ? std::string(Trim(*path)) : std::string();
+}
+
+std::string ProjectFile::ChooseToOpen() const { return Choose(FileDialogKind::Open); }
+
+ProjectSave ProjectFile::Write(const std::string& path) {
+  const std::string target = BaseForExtension(path) + std::string(kind_.extension);
+  if (!write_(target)) return ProjectSave::Failed;
+  current_ = target;
+  return ProjectSave::Yes;
 }
 
 ProjectSave ProjectFile::Save() {
   if (current_.empty()) return SaveAs();
-  return SaveProject(current_, kind_, write_);
+  return Write(current_);
 }
 
 ProjectSave ProjectFile::SaveAs() {
-  const ProjectSave saved = SaveProjectAs(current_, kind_, dialogs_, prompt_, folder_, write_);
+  const std::string path = Choose(FileDialogKind::Save);
+  if (path.empty()) return ProjectSave::Cancelled;
+  const std::string target = BaseForExtension(path) + std::string(kind_.extension);
+  if (Exists(target) && prompt_.Ask("Confirm File Overwite", "Confirm", PromptButtons::OkCancel, PromptIcon::None,
+                                    PromptAnswer::Ok) != PromptAnswer::Ok)
+    return ProjectSave::Cancelled;
+  const ProjectSave saved = Write(target);
   if (saved == ProjectSave::Yes && savedAs_) savedAs_();
   return saved;
 }

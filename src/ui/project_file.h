@@ -23,23 +23,10 @@ struct ProjectFileKind {
   std::string_view extension;  // without the dot: "aer", "cal"
 };
 
-// The path the user chose, blanks removed; empty when the dialog was cancelled.
-std::string ChooseProjectPath(FileDialogs& dialogs, FileDialogKind kind, const ProjectFileKind& file,
-                              const std::string& folder);
-
-// Writes `current` under the kind's extension; `current` becomes the path
-// written. Without a current file, nothing is written and Cancelled is given
-// (the caller runs Save as).
-ProjectSave SaveProject(std::string& current, const ProjectFileKind& file,
-                        const std::function<bool(const std::string&)>& write);
-
-// Save as: the save dialog, the kind's extension, "Confirm File Overwite" when
-// that file exists, the write. `current` changes only when the write succeeds.
-ProjectSave SaveProjectAs(std::string& current, const ProjectFileKind& file, FileDialogs& dialogs, Prompt& prompt,
-                          const std::string& folder, const std::function<bool(const std::string&)>& write);
-
 // One screen's project file: the current file (that of the last successful
-// Open, Save or Save as), Save and Save as.
+// Open, Save or Save as), Save and Save as. Both write under the kind's
+// extension; Save as asks "Confirm File Overwite" when that file exists and
+// changes the current file only when the write succeeds.
 class ProjectFile {
  public:
   using Writer = std::function<bool(const std::string&)>;
@@ -47,7 +34,7 @@ class ProjectFile {
   ProjectFile(ProjectFileKind kind, FileDialogs& dialogs, Prompt& prompt, std::string folder, Writer write,
               std::function<void()> savedAs);
 
-  // The open dialog's path; empty when cancelled.
+  // The open dialog's path, blanks removed; empty when cancelled.
   std::string ChooseToOpen() const;
   // The current file; Save as when there is none.
   ProjectSave Save();
@@ -58,6 +45,10 @@ class ProjectFile {
   void Forget() { current_.clear(); }
 
  private:
+  std::string Choose(FileDialogKind kind) const;
+  // Writes under the kind's extension; the path written becomes current.
+  ProjectSave Write(const std::string& path);
+
   ProjectFileKind kind_;
   FileDialogs& dialogs_;
   Prompt& prompt_;
