@@ -5,6 +5,7 @@
 // chart closed gives the part that is the screen's own.
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -31,11 +32,8 @@ void ConfirmedChange(benchmark::State& bm, bool chartOpen) {
   if (!bench::StartProgram(bm, folder, state, prompt)) return;
   NoFileDialogs dialogs;
   NoDocumentOpener opener;
-  SelectionWindow window(state, {prompt, dialogs, opener});
-  window.Screen().SetEventsEnabled(false);
-  window.Load();
-  window.show();
-  window.Screen().SetEventsEnabled(true);
+  const std::unique_ptr<SelectionWindow> shown(OpenSelectionWindow(state, {prompt, dialogs, opener}));
+  SelectionWindow& window = *shown;
   PaintCounter counter;
   if (chartOpen) window.OpenChart().Picture().installEventFilter(&counter);
   QApplication::processEvents();

@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -24,11 +25,8 @@ int main(int argc, char** argv) {
   vs::ShotProgram program;
   if (!program.Start(argv[1])) return 1;
 
-  vs::SelectionWindow window(program.state, program.Services());
-  window.Screen().SetEventsEnabled(false);
-  window.Load();
-  window.show();
-  window.Screen().SetEventsEnabled(true);
+  const std::unique_ptr<vs::SelectionWindow> shown(vs::OpenSelectionWindow(program.state, program.Services()));
+  vs::SelectionWindow& window = *shown;
   const char* modelsShot = nullptr;
   for (int i = 3; i < argc; ++i) {
     if (std::strcmp(argv[i], "--heaters") == 0) {

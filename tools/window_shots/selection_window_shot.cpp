@@ -7,6 +7,7 @@
 #include <QPixmap>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -21,12 +22,8 @@ int main(int argc, char** argv) {
   vs::ShotProgram program;
   if (!program.Start(argv[1])) return 1;
 
-  vs::SelectionWindow window(program.state, program.Services());
-  window.Screen().SetEventsEnabled(false);
-  window.Load();
-  window.show();
-  window.Screen().SetEventsEnabled(true);
-  window.FocusInitialField();
+  const std::unique_ptr<vs::SelectionWindow> shown(vs::OpenSelectionWindow(program.state, program.Services()));
+  vs::SelectionWindow& window = *shown;
   if (argc > 3 && std::strcmp(argv[3], "--heaters") == 0)
     window.Binder().Run([&] { window.Screen().ChooseInletHeater(0); });
   QApplication::processEvents();

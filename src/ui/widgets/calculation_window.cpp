@@ -2,9 +2,7 @@
 #include "ui/widgets/calculation_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
 
 #include "app/app_state.h"
 #include "app/document_opener.h"
@@ -24,8 +22,10 @@
 #include "lang/phrase_list.h"
 #include "ui/widgets/form_background.h"
 #include "ui/widgets/main_menus.h"
+#include "ui/widgets/main_window_show.h"
 #include "ui/widgets/numeric_field.h"
 #include "ui/widgets/selection_window.h"
+#include "ui/widgets/form_geometry.h"
 
 namespace vs {
 namespace {
@@ -98,10 +98,8 @@ CalculationWindow::CalculationWindow(AppState& state, SelectionWindowServices se
   std::int32_t height = kHeightTwips, width = kWidthTwips;
   LoadWindowSize(state_.SettingsPath(), kObjectName, height, width, state_.DecimalSeparator);
   if (height <= 0 || width <= 0) height = kHeightTwips, width = kWidthTwips;
-  const int dpi = logicalDpiX();
-  setFixedSize(width * dpi / 1440, height * dpi / 1440);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  setFixedSize(TwipsToPixels(*this, width), TwipsToPixels(*this, height));
+  CentreOnScreen(*this);
 }
 
 CalculationWindow::~CalculationWindow() = default;
@@ -208,12 +206,10 @@ void CalculationWindow::closeEvent(QCloseEvent* event) {
   binder_->ConfirmFocused();
   // The outer size in whole twips, as the next opening takes it.
   const QRect outer = frameGeometry();
-  const double dpi = logicalDpiX();
-  const auto twips = [dpi](int pixels) { return static_cast<std::int32_t>(pixels * 1440.0 / dpi + 0.5); };
   const auto reason =
       switching_ ? CalculationDocument::CloseReason::SwitchToSelection : CalculationDocument::CloseReason::User;
   bool close = false;
-  binder_->Run([&] { close = document_->Close(reason, twips(outer.height()), twips(outer.width())); });
+  binder_->Run([&] { close = document_->Close(reason, PixelsToTwips(*this, outer.height()), PixelsToTwips(*this, outer.width())); });
   if (!close) {
     event->ignore();
     activateWindow();
@@ -225,12 +221,7 @@ void CalculationWindow::closeEvent(QCloseEvent* event) {
 
 CalculationWindow* OpenCalculationWindow(AppState& state, SelectionWindowServices services) {
   state.ActiveSystem = 1;
-  auto* window = new CalculationWindow(state, services);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->Screen().SetEventsEnabled(false);
-  window->Load();
-  window->show();
-  window->Screen().SetEventsEnabled(true);
+  auto* window = ShowMainWindow(new CalculationWindow(state, services));
   window->activateWindow();
   return window;
 }

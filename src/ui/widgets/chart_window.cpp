@@ -19,6 +19,7 @@
 #include "lang/phrase_list.h"
 #include "ui/widgets/chart_picture.h"
 #include "ui/widgets/price_window.h"
+#include "ui/widgets/form_geometry.h"
 
 namespace vs {
 namespace {
@@ -91,8 +92,8 @@ ChartWindow::ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, 
 ChartWindow::~ChartWindow() { state_.ChartOpen = false; }
 
 // Rounded both ways, so a size read and written back stays where it was.
-int ChartWindow::Pixels(int twips) const { return ToInt32Saturated(twips * logicalDpiX() / 1440.0); }
-int ChartWindow::Twips(int pixels) const { return ToInt32Saturated(pixels * 1440.0 / logicalDpiX()); }
+int ChartWindow::Pixels(int twips) const { return TwipsToPixels(*this, twips); }
+int ChartWindow::Twips(int pixels) const { return PixelsToTwips(*this, pixels); }
 
 void ChartWindow::BuildMenu() {
   auto add = [this](QMenu* menu, const char* name, const char* caption) {

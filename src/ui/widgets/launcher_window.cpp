@@ -3,14 +3,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/qt/qt_prompt.h"
 #include "ui/widgets/calculation_window.h"
+#include "ui/widgets/form_geometry.h"
 #include "ui/widgets/selection_window.h"
 
 namespace vs {
@@ -58,8 +57,7 @@ LauncherWindow::LauncherWindow(AppState& state, Prompt& prompt, std::optional<Se
   for (int i = 0; i < 2; ++i) commands_[i]->setEnabled(model_.SystemAvailable(i) && services_.has_value());
 
   adjustSize();
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  CentreOnScreen(*this);
 }
 
 void LauncherWindow::OnCommand(int index) {

@@ -3,12 +3,10 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QImage>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPainter>
-#include <QScreen>
 #include <QSignalBlocker>
 
 #include "app/settings_operations.h"
@@ -19,6 +17,7 @@
 #include "ui/payback_graph.h"
 #include "ui/widgets/numeric_field.h"
 #include "ui/widgets/qt_chart_canvas.h"
+#include "ui/widgets/form_geometry.h"
 
 namespace vs {
 namespace {
@@ -112,8 +111,7 @@ PayBackWindow::PayBackWindow(CalculationScreen& screen, PayBackWindowContext con
 
   adjustSize();
   setFixedSize(sizeHint());
-  if (const QScreen* shown = QGuiApplication::primaryScreen())
-    move(shown->availableGeometry().center() - rect().center());
+  CentreOnScreen(*this);
   Refresh();
 }
 
@@ -126,8 +124,8 @@ QString PayBackWindow::FontFamily() const {
 }
 
 // Rounded both ways, so a size read and written back stays where it was.
-int PayBackWindow::Pixels(int twips) const { return ToInt32Saturated(twips * logicalDpiX() / 1440.0); }
-int PayBackWindow::Twips(int pixels) const { return ToInt32Saturated(pixels * 1440.0 / logicalDpiX()); }
+int PayBackWindow::Pixels(int twips) const { return TwipsToPixels(*this, twips); }
+int PayBackWindow::Twips(int pixels) const { return PixelsToTwips(*this, pixels); }
 
 QLabel* PayBackWindow::AddLabel(const char* name, const char* caption, int x, int y, int w, int h,
                                 Qt::Alignment align) {

@@ -1,12 +1,11 @@
 // The preference models window (see preference_window.h).
 #include "ui/widgets/preference_window.h"
+#include "ui/widgets/form_geometry.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSignalBlocker>
 
@@ -142,8 +141,7 @@ void PreferenceWindow::Present(Qt::WindowModality modality) {
   setWindowModality(modality);
   if (!placed_) {
     // Loaded: in the middle of the screen; later showings keep the place.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-      move(screen->availableGeometry().center() - rect().center());
+    CentreOnScreen(*this);
     placed_ = true;
   }
   show();

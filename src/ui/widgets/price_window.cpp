@@ -2,13 +2,11 @@
 
 #include <QCheckBox>
 #include <QFocusEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScreen>
 #include <QScrollBar>
 #include <cstdlib>
 #include <functional>
@@ -18,6 +16,7 @@
 #include "lang/phrase_list.h"
 #include "ui/price_captions.h"
 #include "ui/widgets/focus_click.h"
+#include "ui/widgets/form_geometry.h"
 #include "ui/widgets/screen_scaling.h"
 #include "ui/widgets/selection_controls.h"
 
@@ -119,8 +118,7 @@ PriceWindow::PriceWindow(AppState& state, Prompt& prompt, QWidget* parent) : QDi
   // The design layout is taken before the captions change the labels.
   scaling_ = new ScreenScaling(this);
   ApplyCaptions();
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  CentreOnScreen(*this);
   model_->Init();
   ShowModel();
 }

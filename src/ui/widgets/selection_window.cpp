@@ -2,9 +2,7 @@
 #include "ui/widgets/selection_window.h"
 
 #include <QCloseEvent>
-#include <QGuiApplication>
 #include <QMenu>
-#include <QScreen>
 
 #include "app/app_state.h"
 #include "app/document_opener.h"
@@ -19,7 +17,9 @@
 #include "ui/widgets/calculation_window.h"
 #include "ui/widgets/chart_window.h"
 #include "ui/widgets/form_background.h"
+#include "ui/widgets/form_geometry.h"
 #include "ui/widgets/main_menus.h"
+#include "ui/widgets/main_window_show.h"
 #include "ui/widgets/preference_window.h"
 #include "ui/widgets/price_window.h"
 #include "ui/widgets/selection_binder.h"
@@ -85,10 +85,8 @@ SelectionWindow::SelectionWindow(AppState& state, SelectionWindowServices servic
       this);
 
   // Fixed size, centred on the screen.
-  const int dpi = logicalDpiX();
-  setFixedSize(kWidthTwips * dpi / 1440, kHeightTwips * dpi / 1440);
-  if (QScreen* screen = QGuiApplication::primaryScreen())
-    move(screen->availableGeometry().center() - rect().center());
+  setFixedSize(TwipsToPixels(*this, kWidthTwips), TwipsToPixels(*this, kHeightTwips));
+  CentreOnScreen(*this);
 }
 
 SelectionWindow::~SelectionWindow() = default;
@@ -208,12 +206,7 @@ void SelectionWindow::closeEvent(QCloseEvent* event) {
 
 SelectionWindow* OpenSelectionWindow(AppState& state, SelectionWindowServices services) {
   state.ActiveSystem = 0;
-  auto* window = new SelectionWindow(state, services);
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  window->Screen().SetEventsEnabled(false);
-  window->Load();
-  window->show();
-  window->Screen().SetEventsEnabled(true);
+  auto* window = ShowMainWindow(new SelectionWindow(state, services));
   window->FocusInitialField();
   return window;
 }
