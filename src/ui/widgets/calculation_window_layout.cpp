@@ -16,6 +16,7 @@
 #include "ui/calculation_screen.h"
 #include "ui/widgets/calculation_window_controls.h"
 #include "ui/widgets/form_background.h"
+#include "ui/widgets/form_parts.h"
 #include "ui/widgets/numeric_field.h"
 
 namespace vs {
@@ -46,36 +47,13 @@ class Builder {
   int S(int v) const { return static_cast<int>(v * scale_ + 0.5); }
   QRect R(int x, int y, int w, int h) const { return QRect(S(x), S(y), S(w), S(h)); }
 
-  enum class Look { Caption, Heading, Unit, Result, Note };
+  using Look = LabelLook;
 
   QLabel* Label(std::string_view name, QRect r, Look look = Look::Caption, const char* ownText = nullptr) {
     auto* label = new QLabel(form_);
     label->setObjectName(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
     label->setGeometry(r);
-    QFont f = form_->font();
-    label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    switch (look) {
-      case Look::Heading:
-        f.setBold(true);
-        label->setStyleSheet("color: rgb(28, 52, 96);");
-        break;
-      case Look::Unit:
-        label->setStyleSheet("color: rgb(70, 80, 96);");
-        break;
-      case Look::Result:
-        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        label->setContentsMargins(0, 0, S(3), 0);
-        label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-        break;
-      case Look::Note:
-        f.setPointSizeF(f.pointSizeF() * 0.9);
-        label->setWordWrap(true);
-        label->setStyleSheet("color: rgb(70, 80, 96);");
-        break;
-      case Look::Caption:
-        break;
-    }
-    label->setFont(f);
+    StyleLabel(*label, *form_, look, S(3));
     if (ownText) label->setText(ownText);
     if (IsUnitCaption(name)) {
       c_.unitCaptions.push_back({name, label});
@@ -90,21 +68,11 @@ class Builder {
 
   void Field(int i, int x, int y) {
     const FieldDef& def = CalculationField(i);
-    auto* box = new NumericField(form_);
-    box->setObjectName(QString::fromUtf8(def.textName.data(), static_cast<int>(def.textName.size())));
-    box->setGeometry(R(x, y, kFieldW, kFieldH));
-    form_->AddWell(box, FormBackground::Well::Input);
-    c_.texts[static_cast<std::size_t>(i)] = box;
+    const FieldWithSpin made = MakeFieldWithSpin(form_, def.textName, def.spinName, R(x, y, kFieldW, kFieldH),
+                                                 QSize(S(kSpinSize.width()), S(kSpinSize.height())), S(1));
+    c_.texts[static_cast<std::size_t>(i)] = made.text;
     c_.tabOrder.push_back(i);
-    if (def.spinName.empty()) return;
-    auto* spin = new ctlGraphicSpin(form_);
-    spin->setObjectName(QString::fromUtf8(def.spinName.data(), static_cast<int>(def.spinName.size())));
-    ApplySpinPictures(*spin, QSize(S(kSpinSize.width()), S(kSpinSize.height())));
-    spin->move(S(x + kFieldW + 1), S(y) + (S(kFieldH) - spin->height()) / 2);
-    // The spin steps by the mouse and the arrow keys once clicked; Tab and
-    // Enter go from field to field.
-    spin->setFocusPolicy(Qt::ClickFocus);
-    c_.spins[static_cast<std::size_t>(i)] = spin;
+    c_.spins[static_cast<std::size_t>(i)] = made.spin;
   }
 
   void Result(std::string_view control, int x, int y) {
@@ -301,21 +269,13 @@ void Conditions(Builder& b) {
 
 void Buttons(Builder& b) {
   // Along the bottom in the order 2, 3, 0, 1.
-  const int order[4] = {2, 3, 0, 1};
-  const int w = 230, h = 30, gap = 12, y = 650;
-  const int x0 = kLeft + (1005 - (4 * w + 3 * gap)) / 2;
-  for (int k = 0; k < 4; ++k) {
-    const int index = order[k];
-    auto* button = new ctlGraphicButton(b.Form());
-    const QString name = QString("ctlGraphicButton1(%1)").arg(index);
-    button->setObjectName(name);
-    ApplyButtonPictures(*button, QSize(b.S(w), b.S(h)));
-    button->move(b.S(x0 + k * (w + gap)), b.S(y));
-    for (const Caption& caption : CalculationCaptions())
-      if (caption.control == name.toStdString()) button->setPCaption(ShownCaption(caption.text));
-    button->setAccessibleName(button->pCaption());
-    b.Controls().buttons[static_cast<std::size_t>(index)] = button;
-  }
+  b.Controls().buttons = PlaceButtonRow(b.Form(), {2, 3, 0, 1}, QSize(b.S(230), b.S(30)), b.S(12),
+                                        b.S(kLeft + 1005 / 2), b.S(650), [](const QString& name) {
+                                          for (const Caption& caption : CalculationCaptions())
+                                            if (caption.control == name.toStdString())
+                                              return ShownCaption(caption.text);
+                                          return QString();
+                                        });
 }
 
 }  // namespace

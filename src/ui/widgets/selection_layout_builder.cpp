@@ -6,6 +6,7 @@
 #include "ui/selection_captions.h"
 #include "ui/selection_result_rows.h"
 #include "ui/widgets/form_background.h"
+#include "ui/widgets/form_parts.h"
 #include "ui/widgets/numeric_field.h"
 #include "ui/widgets/option_circles.h"
 
@@ -22,40 +23,7 @@ QLabel* SelectionLayoutBuilder::Label(std::string_view name, QRect r, Look look)
   auto* label = new QLabel(form_);
   label->setObjectName(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
   label->setGeometry(r);
-  QFont f = form_->font();
-  switch (look) {
-    case Look::Title:
-      f.setPointSizeF(f.pointSizeF() * 1.6);
-      f.setBold(true);
-      label->setStyleSheet("color: rgb(28, 52, 96);");
-      break;
-    case Look::Heading:
-      f.setBold(true);
-      label->setStyleSheet("color: rgb(28, 52, 96);");
-      break;
-    case Look::ColumnHead:
-      // Regular weight: the longest head fills its column.
-      label->setStyleSheet("color: rgb(28, 52, 96);");
-      break;
-    case Look::Unit:
-      label->setStyleSheet("color: rgb(70, 80, 96);");
-      break;
-    case Look::Result:
-      label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      label->setContentsMargins(0, 0, S(3), 0);
-      label->setTextInteractionFlags(Qt::TextSelectableByMouse);
-      break;
-    case Look::Note:
-      f.setPointSizeF(f.pointSizeF() * 0.9);
-      label->setWordWrap(true);
-      label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-      label->setStyleSheet("color: rgb(70, 80, 96);");
-      break;
-    case Look::Caption:
-      break;
-  }
-  label->setFont(f);
-  if (look != Look::Result && look != Look::Note) label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  StyleLabel(*label, *form_, look, S(3));
   if (SelectionDesignCaption(name)) c_.captions.push_back({name, label});
   return label;
 }
@@ -84,17 +52,10 @@ void SelectionLayoutBuilder::ResultLine(int x, int y, std::string_view caption, 
 void SelectionLayoutBuilder::AddField(SelField field, int x, int y) {
   const FieldDef& def = SelectionFieldDef(field);
   FieldControls f{field};
-  f.text = new NumericField(form_);
-  f.text->setObjectName(QString::fromUtf8(def.textName.data(), static_cast<int>(def.textName.size())));
-  f.text->setGeometry(R(x, y, kFieldW, kFieldH));
-  form_->AddWell(f.text, FormBackground::Well::Input);
-  f.spin = new ctlGraphicSpin(form_);
-  f.spin->setObjectName(QString::fromUtf8(def.spinName.data(), static_cast<int>(def.spinName.size())));
-  ApplySpinPictures(*f.spin, QSize(S(kSpinSize.width()), S(kSpinSize.height())));
-  f.spin->move(S(x + kSpinX - kFieldX), S(y) + (S(kFieldH) - f.spin->height()) / 2);
-  // The spin steps by the mouse and the arrow keys once clicked; Tab and
-  // Enter go from field to field in the table's order.
-  f.spin->setFocusPolicy(Qt::ClickFocus);
+  const FieldWithSpin made = MakeFieldWithSpin(form_, def.textName, def.spinName, R(x, y, kFieldW, kFieldH),
+                                               QSize(S(kSpinSize.width()), S(kSpinSize.height())), S(1));
+  f.text = made.text;
+  f.spin = made.spin;
   pending_.push_back(f);
 }
 

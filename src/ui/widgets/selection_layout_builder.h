@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/widgets/form_parts.h"
 #include "ui/widgets/selection_controls.h"
 
 namespace vs {
@@ -37,8 +38,7 @@ constexpr int kLeft = 10;
 constexpr int kRight = 366;
 constexpr int kRightW = 649;
 
-// How a label looks.
-enum class Look { Caption, Heading, ColumnHead, Unit, Result, Note, Title };
+using Look = LabelLook;
 
 }  // namespace layout
 

@@ -254,20 +254,10 @@ void Notes(SelectionLayoutBuilder& b) {
 
 void Buttons(SelectionLayoutBuilder& b) {
   // Along the bottom in the order 3, 2, 0, 1.
-  const int order[4] = {3, 2, 0, 1};
-  const int w = 230, h = 30, gap = 12, y = 654;
-  const int x0 = kLeft + (1005 - (4 * w + 3 * gap)) / 2;
-  for (int k = 0; k < 4; ++k) {
-    const int index = order[k];
-    auto* button = new ctlGraphicButton(b.Form());
-    const QString name = QString("ctlGraphicButton1(%1)").arg(index);
-    button->setObjectName(name);
-    ApplyButtonPictures(*button, QSize(b.S(w), b.S(h)));
-    button->move(b.S(x0 + k * (w + gap)), b.S(y));
-    button->setPCaption(ShownCaption(*SelectionDesignCaption(name.toStdString())));
-    button->setAccessibleName(button->pCaption());
-    b.Controls().buttons[static_cast<std::size_t>(index)] = button;
-  }
+  b.Controls().buttons = PlaceButtonRow(b.Form(), {3, 2, 0, 1}, QSize(b.S(230), b.S(30)), b.S(12),
+                                        b.S(kLeft + 1005 / 2), b.S(654), [](const QString& name) {
+                                          return ShownCaption(*SelectionDesignCaption(name.toStdString()));
+                                        });
 }
 
 }  // namespace
