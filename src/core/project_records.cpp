@@ -42,7 +42,8 @@ void PutUnitRecords(std::string& out, const UnitSettings& units, std::size_t rec
 std::string GetUnitRecords(std::string_view bytes, std::size_t recordLength, UnitSettings& units) {
   for (std::size_t i = 0; i < kUnits.size(); ++i) {
     const std::int16_t v = le::GetI16(bytes, i * recordLength);
-    if (v < 0 || v > kUnits[i].max) return "its " + std::string(kUnits[i].name) + " unit " + std::to_string(v) + " is not a unit";
+    if (v < 0 || v > kUnits[i].max)
+      return "its " + std::string(kUnits[i].name) + " unit " + std::to_string(v) + " is not a unit";
     units.*kUnits[i].field = v;
   }
   return {};

@@ -81,8 +81,8 @@ void CalculationScreen::NewCalculation() {
   if (s_.loadDefaults) s_.loadDefaults();
 
   if (sel.SupplyPressure != 0) {
-    SetSpinValue(CalcField::StaticPressure,
-                 ToInt32Saturated(sel.SupplyPressure * SpinScale(CalculationField(CalcField::StaticPressure), s_.units)));
+    const double scale = SpinScale(CalculationField(CalcField::StaticPressure), s_.units);
+    SetSpinValue(CalcField::StaticPressure, ToInt32Saturated(sel.SupplyPressure * scale));
     modified_ = true;
     Leave(CalcField::StaticPressure);
   }

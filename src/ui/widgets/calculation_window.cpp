@@ -209,7 +209,9 @@ void CalculationWindow::closeEvent(QCloseEvent* event) {
   const auto reason =
       switching_ ? CalculationDocument::CloseReason::SwitchToSelection : CalculationDocument::CloseReason::User;
   bool close = false;
-  binder_->Run([&] { close = document_->Close(reason, PixelsToTwips(*this, outer.height()), PixelsToTwips(*this, outer.width())); });
+  binder_->Run([&] {
+    close = document_->Close(reason, PixelsToTwips(*this, outer.height()), PixelsToTwips(*this, outer.width()));
+  });
   if (!close) {
     event->ignore();
     activateWindow();

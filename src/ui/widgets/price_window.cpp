@@ -313,7 +313,8 @@ void PriceWindow::ShowRows() {
     name->setVisible(row.visible);
     for (int c = 0; c < 3; ++c) {
       QLineEdit* field = prices_[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)];
-      if (field->text() != Q(row.prices[static_cast<std::size_t>(c)])) field->setText(Q(row.prices[static_cast<std::size_t>(c)]));
+      const QString text = Q(row.prices[static_cast<std::size_t>(c)]);
+      if (field->text() != text) field->setText(text);
       field->setVisible(row.visible);
       field->setEnabled(model_->ColumnEnabled(c));
       std::string accessible = heads[c] + " " + price + " " + row.name;
