@@ -15,6 +15,8 @@ struct UnitSettings {
   std::int16_t Pressure = 0;     // 0 Pa, 1 mmH2O, 2 InH2O
   std::int16_t Airflow = 0;      // 0 m3/h, 1 l/s, 2 CFM
   std::int16_t Enthalpy = 0;     // 0 kJ/kg, 1 kcal/kg, 2 Btu/lb
+
+  bool operator==(const UnitSettings&) const = default;
 };
 
 // The units of each kind, by their index in UnitSettings and "Def.ini".

@@ -16,16 +16,6 @@ constexpr std::size_t kTextHeader = 2;  // the byte count before a text
 
 std::string Count(std::size_t n) { return std::to_string(n); }
 
-void PutI64(std::string& out, std::int64_t v) {
-  const auto u = static_cast<std::uint64_t>(v);
-  for (int i = 0; i < 8; ++i) out += static_cast<char>((u >> (8 * i)) & 0xFF);
-}
-std::int64_t GetI64(std::string_view b, std::size_t at) {
-  std::uint64_t v = 0;
-  for (int i = 7; i >= 0; --i) v = (v << 8) | static_cast<unsigned char>(b[at + static_cast<std::size_t>(i)]);
-  return static_cast<std::int64_t>(v);
-}
-
 void PutSeason(std::string& out, const SeasonInput& s) {
   le::PutF64(out, s.In_Temp);
   le::PutF64(out, s.Out_Temp);
@@ -61,14 +51,6 @@ bool Finite(const SeasonInput& s) {
 bool LengthInRange(std::size_t r) { return r >= kMinCalculationRecordLength && r <= kMaxCalculationRecordLength; }
 
 }  // namespace
-
-bool CalculationFile::operator==(const CalculationFile& o) const {
-  const UnitSettings& u = units;
-  return u.Temperature == o.units.Temperature && u.Pressure == o.units.Pressure && u.Airflow == o.units.Airflow &&
-         u.Enthalpy == o.units.Enthalpy && heating == o.heating && cooling == o.cooling && model == o.model &&
-         fanSpeed == o.fanSpeed && unitCount == o.unitCount && staticPressure == o.staticPressure &&
-         bonus == o.bonus && frequency == o.frequency && voltage == o.voltage;
-}
 
 std::size_t CalcRecordLength(std::string_view chosenFrequency, std::string_view chosenVoltage) {
   const CodePage& cp = CodePage::System();
@@ -107,7 +89,7 @@ std::optional<std::string> EncodeCalculationFile(const CalculationFile& file, st
   endRecord();
   le::PutF64(out, file.staticPressure);
   endRecord();
-  PutI64(out, file.bonus.Raw());
+  le::PutI64(out, file.bonus.Raw());
   endRecord();
   if (!putText(file.frequency, "frequency") || !putText(file.voltage, "voltage")) return std::nullopt;
   return out;
@@ -158,7 +140,7 @@ std::optional<CalculationFile> DecodeCalculationFile(std::string_view bytes, std
     reason = "its static pressure is not finite";
     return std::nullopt;
   }
-  file.bonus = Money::FromRaw(GetI64(bytes, record(11)));
+  file.bonus = Money::FromRaw(le::GetI64(bytes, record(11)));
   if (!getText(12, file.frequency, "frequency") || !getText(13, file.voltage, "voltage")) return std::nullopt;
   return file;
 }

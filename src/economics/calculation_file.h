@@ -28,8 +28,6 @@ inline constexpr std::size_t kCalculationRecords = 13;
 inline constexpr std::size_t kMinCalculationRecordLength = 148;
 // Far beyond any power-supply text; only a runaway length is refused.
 inline constexpr std::size_t kMaxCalculationRecordLength = 4096;
-// A season's inputs in the file: four doubles, three int16, two doubles.
-inline constexpr std::size_t kSeasonInputBytes = 54;
 
 struct CalculationFile {
   UnitSettings units;        // those in force when written
@@ -43,7 +41,7 @@ struct CalculationFile {
   std::string frequency;     // the power supply's texts, as in the catalogue
   std::string voltage;
 
-  bool operator==(const CalculationFile& other) const;
+  bool operator==(const CalculationFile& other) const = default;
 };
 
 // Why a file cannot be written or read, or ok.

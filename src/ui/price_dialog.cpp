@@ -127,7 +127,7 @@ void PriceDialog::DerivePrices(int j) {
   const double p = j == 0 ? table_[0].PercentSensible : table_[0].PercentConventional;
   const int column = j + 1;
   for (std::size_t k = 1; k < table_.size(); ++k)
-    PriceOf(table_[k], column) = Fix((table_[k].AerivoPrice * p / 100 * 10 + 0.5) / 10);
+    PriceOf(table_[k], column) = Fix(RoundTenth(table_[k].AerivoPrice * p / 100));
   ShowColumn(column);
 }
 
