@@ -45,6 +45,9 @@ struct ModelListEntry {
 // Entry 0 is "ALL", then each model name in catalogue order.
 using ModelList = std::vector<ModelListEntry>;
 
+// The number of models in the list, "ALL" left out.
+inline std::size_t ModelCount(const ModelList& models) { return models.empty() ? 0 : models.size() - 1; }
+
 struct PowerSupply {
   std::string Voltage;    // "230"
   std::string Frequency;  // "50"

@@ -17,7 +17,7 @@ SelectionContext PreferenceModels::Context() {
 }
 
 int PreferenceModels::ModelCount() const {
-  return s_.modelList.empty() ? 0 : static_cast<int>(s_.modelList.size()) - 1;
+  return static_cast<int>(vs::ModelCount(s_.modelList));
 }
 
 // A catalogue without models still gives the bar a valid range.
@@ -72,7 +72,6 @@ void PreferenceModels::FillRows() {
 void PreferenceModels::ApplyAllRule() {
   const bool free = !rows_[kAllBox].checked;
   for (int r = 1; r <= kRows; ++r) rows_[static_cast<std::size_t>(r)].enabled = free;
-  scrollEnabled_ = free;
 }
 
 bool PreferenceModels::Click(int box, bool checked) {
@@ -82,7 +81,7 @@ bool PreferenceModels::Click(int box, bool checked) {
   row.checked = checked;
   ApplyAllRule();
   const int entry = EntryOf(box);
-  if (entry <= ModelCount() && static_cast<std::size_t>(entry) < s_.modelList.size())
+  if (static_cast<std::size_t>(entry) < s_.modelList.size())
     s_.modelList[static_cast<std::size_t>(entry)].Mark = checked ? 1 : 0;
   // The groups follow the fan-speed classes, which this window leaves alone;
   // only the candidates change.
@@ -102,7 +101,7 @@ bool PreferenceModels::Click(int box, bool checked) {
 }
 
 bool PreferenceModels::Scroll(int value) {
-  if (!scrollEnabled_) return false;
+  if (!ScrollEnabled()) return false;
   scroll_ = std::clamp(value, ScrollMin(), ScrollMax());
   FillRows();
   return true;

@@ -77,7 +77,8 @@ class PreferenceModels {
   int ScrollMin() const { return 1; }
   int ScrollMax() const;
   int ScrollValue() const { return scroll_; }
-  bool ScrollEnabled() const { return scrollEnabled_; }
+  // "ALL" checked fixes the list.
+  bool ScrollEnabled() const { return !rows_[kAllBox].checked; }
   // The user moves the scroll bar to `value` (brought into its range). False
   // while the bar is disabled.
   bool Scroll(int value);
@@ -97,7 +98,6 @@ class PreferenceModels {
   PreferenceSession s_;
   std::array<Row, kRows + 1> rows_;
   int scroll_ = 1;
-  bool scrollEnabled_ = true;
   bool eventsEnabled_ = false;
   bool loaded_ = false;
   bool visible_ = false;

@@ -19,7 +19,6 @@ void PriceDialog::Init() {
   const PriceEntry& settings = table_[0];
   currency_ = settings.CurrencySymbol;
   percentText_ = {WholeText(settings.PercentSensible), WholeText(settings.PercentConventional)};
-  percentScroll_ = {settings.PercentSensible, settings.PercentConventional};
   // Setting a box runs its click: a checked one derives its column afresh.
   SetUseDefault(0, settings.UseDefaultSensible != 0);
   SetUseDefault(1, settings.UseDefaultConventional != 0);
@@ -91,8 +90,7 @@ void PriceDialog::LeavePercent(int j) {
     text = "0";
     value = 0;
   }
-  percentScroll_[static_cast<std::size_t>(j)] = static_cast<int>(ToIntegerHalfEven(value));
-  ApplyPercent(j);
+  ApplyPercent(j, static_cast<std::int16_t>(ToIntegerHalfEven(value)));
 }
 
 void PriceDialog::ScrollPercent(int j, int value) {
@@ -101,8 +99,7 @@ void PriceDialog::ScrollPercent(int j, int value) {
   LeavePercent(j);
 }
 
-void PriceDialog::ApplyPercent(int j) {
-  const auto whole = static_cast<std::int16_t>(percentScroll_[static_cast<std::size_t>(j)]);
+void PriceDialog::ApplyPercent(int j, std::int16_t whole) {
   if (j == 0)
     table_[0].PercentSensible = whole;
   else

@@ -61,7 +61,7 @@ class PriceDialog {
   bool Modified() const { return modified_; }
 
   const std::string& PercentText(int j) const { return percentText_[static_cast<std::size_t>(j)]; }
-  int PercentScroll(int j) const { return percentScroll_[static_cast<std::size_t>(j)]; }
+  int PercentScroll(int j) const { return j == 0 ? table_[0].PercentSensible : table_[0].PercentConventional; }
   void EditPercent(int j, const std::string& text) { percentText_[static_cast<std::size_t>(j)] = text; }
   void LeavePercent(int j);
   void ScrollPercent(int j, int value);  // the small up/down bar
@@ -93,7 +93,7 @@ class PriceDialog {
   PriceEntry& EntryOfRow(int row) { return table_[static_cast<std::size_t>(scroll_ + row + 1)]; }
   double& PriceOf(PriceEntry& e, int column);
   void ShowColumn(int column);
-  void ApplyPercent(int j);
+  void ApplyPercent(int j, std::int16_t whole);
 
   PriceTable& table_;
   PriceTable opened_;
@@ -104,7 +104,6 @@ class PriceDialog {
   std::array<Row, kRows> rows_{};
   bool modified_ = false;
   std::array<std::string, 2> percentText_;
-  std::array<int, 2> percentScroll_{};
   std::string currency_;
 };
 

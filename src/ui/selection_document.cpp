@@ -25,8 +25,6 @@ bool HasPowerSupply(const PowerSupplyList& supplies, const SelectionInputs& inpu
   return false;
 }
 
-// The model count a selection file holds: the model list without "ALL".
-std::size_t ModelCount(const ModelList& models) { return models.empty() ? 0 : models.size() - 1; }
 }  // namespace
 
 SelectionDocument::SelectionDocument(SelectionDocumentSession session)

@@ -157,8 +157,8 @@ class SelectionScreen {
   // The File menu's "Save": disabled by New, enabled by Open and Save as.
   bool SaveEnabled() const { return saveEnabled_; }
   void SetSaveEnabled(bool enabled) { saveEnabled_ = enabled; }
-  // Bytes per record of a selection file, set by New from the model count.
-  int SelectionRecordLength() const { return recordLength_; }
+  // Bytes per record of a selection file, from the model count.
+  int SelectionRecordLength() const;
 
   const SelectionSession& Session() const { return s_; }
 
@@ -253,7 +253,6 @@ class SelectionScreen {
   SelectionResults results_;
 
   bool saveEnabled_ = false;
-  int recordLength_ = 0;
   SelectionInputs inputs_;  // the last record taken or put; its reserved bytes are kept
 
   SelectionOutcome* outcome_ = nullptr;  // where the operation in progress records

@@ -48,8 +48,6 @@ SelectionOutcome SelectionScreen::New() {
   for (std::size_t i = 0; i < fanChecked_.size(); ++i) fanChecked_[i] = s_.fanSpeedChecks[i] == 1;
   ApplyFanSpeedEnableRule();
   ApplyModelFilters(Context(), s_.fanSpeedChecks, groups_);
-  const std::size_t models = s_.modelList.empty() ? 0 : s_.modelList.size() - 1;
-  recordLength_ = static_cast<int>(vs::SelectionRecordLength(models));
 
   fieldChanged_ = true;
   Confirm(SelField::RoomTemp);
@@ -78,6 +76,10 @@ SelectionOutcome SelectionScreen::New() {
   s_.settingsModified = false;
   fieldChanged_ = false;
   return rec.Take();
+}
+
+int SelectionScreen::SelectionRecordLength() const {
+  return static_cast<int>(vs::SelectionRecordLength(ModelCount(s_.modelList)));
 }
 
 }  // namespace vs
