@@ -10,22 +10,6 @@ namespace vs {
 
 namespace {
 
-constexpr UnitKind kUnitKinds[] = {UnitKind::Temperature, UnitKind::Pressure, UnitKind::Airflow, UnitKind::Enthalpy};
-
-std::int16_t UnitIndex(const UnitSettings& u, UnitKind kind) {
-  switch (kind) {
-    case UnitKind::Temperature:
-      return u.Temperature;
-    case UnitKind::Pressure:
-      return u.Pressure;
-    case UnitKind::Airflow:
-      return u.Airflow;
-    case UnitKind::Enthalpy:
-      return u.Enthalpy;
-  }
-  return 0;
-}
-
 // The first power-supply entry with these texts, compared exactly; -1 when none.
 int SupplyPosition(const PowerSupplyList& supplies, const std::string& frequency, const std::string& voltage) {
   for (std::size_t k = 0; k < supplies.size(); ++k)
@@ -120,7 +104,7 @@ void CalculationScreen::ApplyCalculationValues(const std::optional<UnitSettings>
     for (UnitKind kind : kUnitKinds)
       if (UnitIndex(*fileUnits, kind) != UnitIndex(s_.units, kind)) {
         ChooseUnit(kind, UnitIndex(*fileUnits, kind), false);
-        eventsEnabled_ = false;
+        eventsEnabled_ = false;  // a switch ends with events on, as New relies on
       }
 
   auto setScaled = [this](int i, double value) {

@@ -86,28 +86,7 @@ void CalculationScreen::SwitchUnits(UnitKind kind, bool recompute) {
 }
 
 void CalculationScreen::ChooseUnit(UnitKind kind, std::int16_t index, bool recompute) {
-  UnitSettings& u = s_.units;
-  switch (kind) {
-    case UnitKind::Temperature:
-      if (u.Temperature == index) return;
-      u.Temperature = index;
-      break;
-    case UnitKind::Pressure:
-      if (u.Pressure == index) return;
-      s_.previousPressure = u.Pressure;
-      u.Pressure = index;
-      break;
-    case UnitKind::Airflow:
-      if (u.Airflow == index) return;
-      s_.previousAirflow = u.Airflow;
-      u.Airflow = index;
-      break;
-    case UnitKind::Enthalpy:
-      if (u.Enthalpy == index) return;
-      u.Enthalpy = index;
-      break;
-  }
-  SwitchUnits(kind, recompute);
+  if (SetUnitIndex(s_.units, kind, index, s_.previousPressure, s_.previousAirflow)) SwitchUnits(kind, recompute);
 }
 
 }  // namespace vs

@@ -128,4 +128,40 @@ std::string RangeText(const FieldDef& field, const UnitSettings& units) {
   return s;
 }
 
+std::int16_t UnitIndex(const UnitSettings& units, UnitKind kind) {
+  switch (kind) {
+    case UnitKind::Temperature:
+      return units.Temperature;
+    case UnitKind::Pressure:
+      return units.Pressure;
+    case UnitKind::Airflow:
+      return units.Airflow;
+    case UnitKind::Enthalpy:
+      return units.Enthalpy;
+  }
+  return 0;
+}
+
+bool SetUnitIndex(UnitSettings& units, UnitKind kind, std::int16_t index, std::int16_t& previousPressure,
+                  std::int16_t& previousAirflow) {
+  if (UnitIndex(units, kind) == index) return false;
+  switch (kind) {
+    case UnitKind::Temperature:
+      units.Temperature = index;
+      break;
+    case UnitKind::Pressure:
+      previousPressure = units.Pressure;
+      units.Pressure = index;
+      break;
+    case UnitKind::Airflow:
+      previousAirflow = units.Airflow;
+      units.Airflow = index;
+      break;
+    case UnitKind::Enthalpy:
+      units.Enthalpy = index;
+      break;
+  }
+  return true;
+}
+
 }  // namespace vs

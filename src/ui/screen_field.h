@@ -45,6 +45,17 @@ enum class UnitKind {
   Airflow = 2,
   Enthalpy = 3,
 };
+inline constexpr UnitKind kUnitKinds[] = {UnitKind::Temperature, UnitKind::Pressure, UnitKind::Airflow,
+                                          UnitKind::Enthalpy};
+
+// The index in force for `kind`.
+std::int16_t UnitIndex(const UnitSettings& units, UnitKind kind);
+
+// Puts `index` in force for `kind`, as the units dialog does: the pressure
+// and airflow units in force before are kept for the conversion of the
+// fields. False when that unit was already in force.
+bool SetUnitIndex(UnitSettings& units, UnitKind kind, std::int16_t index, std::int16_t& previousPressure,
+                  std::int16_t& previousAirflow);
 
 // How a change of display unit rewrites the field's spin value.
 enum class UnitChange {

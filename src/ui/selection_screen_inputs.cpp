@@ -73,27 +73,11 @@ void SelectionScreen::PutValue(SelField field, double displayValue) {
 }
 
 void SelectionScreen::SwitchToUnits(const UnitSettings& to) {
-  UnitSettings& u = s_.units;
   // As the units dialog switches: the old pressure and airflow units are
   // kept for the conversion; the values are replaced afterwards anyway.
-  if (u.Temperature != to.Temperature) {
-    u.Temperature = to.Temperature;
-    SwitchUnits(UnitKind::Temperature, false);
-  }
-  if (u.Pressure != to.Pressure) {
-    s_.previousPressure = u.Pressure;
-    u.Pressure = to.Pressure;
-    SwitchUnits(UnitKind::Pressure, false);
-  }
-  if (u.Airflow != to.Airflow) {
-    s_.previousAirflow = u.Airflow;
-    u.Airflow = to.Airflow;
-    SwitchUnits(UnitKind::Airflow, false);
-  }
-  if (u.Enthalpy != to.Enthalpy) {
-    u.Enthalpy = to.Enthalpy;
-    SwitchUnits(UnitKind::Enthalpy, false);
-  }
+  for (UnitKind kind : kUnitKinds)
+    if (SetUnitIndex(s_.units, kind, UnitIndex(to, kind), s_.previousPressure, s_.previousAirflow))
+      SwitchUnits(kind, false);
 }
 
 SelectionOutcome SelectionScreen::PutInputs(const SelectionInputs& in, std::optional<UnitSettings> unitsFromFile) {
