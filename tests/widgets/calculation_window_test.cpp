@@ -298,6 +298,13 @@ TEST_F(CalculationWindowTest, SaveAsThenOpenBringsTheValuesBack) {
   EXPECT_EQ(Text(CalcField::HeatingCop), "3.5");
 }
 
+// The stored size is the outer one; the window keeps its design size, so it
+// does not grow by its frame from one session to the next.
+TEST_F(CalculationWindowTest, OpensAtItsDesignSizeWhateverSizeWasStored) {
+  Open("[Form8]\r\nHeight_DEF=12000\r\nWidth_DEF=16000\r\n");
+  EXPECT_EQ(window->size(), QSize(window->logicalDpiX() * 15375 / 1440, window->logicalDpiX() * 10830 / 1440));
+}
+
 TEST_F(CalculationWindowTest, CloseSequence) {
   const struct {
     const char* name;

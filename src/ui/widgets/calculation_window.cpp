@@ -94,11 +94,10 @@ CalculationWindow::CalculationWindow(AppState& state, SelectionWindowServices se
   });
   ConnectButtons();
 
-  // Fixed size, the last one stored, centred on the screen.
-  std::int32_t height = kHeightTwips, width = kWidthTwips;
-  LoadWindowSize(state_.SettingsPath(), kObjectName, height, width, state_.DecimalSeparator);
-  if (height <= 0 || width <= 0) height = kHeightTwips, width = kWidthTwips;
-  setFixedSize(TwipsToPixels(*this, width), TwipsToPixels(*this, height));
+  // Fixed at the design size, centred on the screen. The size the close
+  // stores is the outer one and is not read back: applied to the inside, it
+  // would grow by the frame every session.
+  setFixedSize(TwipsToPixels(*this, kWidthTwips), TwipsToPixels(*this, kHeightTwips));
   CentreOnScreen(*this);
 }
 
