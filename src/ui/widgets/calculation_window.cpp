@@ -8,7 +8,6 @@
 #include "app/document_opener.h"
 #include "app/documents.h"
 #include "app/qt/currency_format_qt.h"
-#include "app/settings_operations.h"
 #include "app/version.h"
 #include "controls/graphic_button.h"
 #include "ui/calculation_defaults.h"

@@ -1,7 +1,8 @@
 // Painting the chart on any device, and writing it as PNG or SVG.
 #include "ui/widgets/chart_export.h"
 
-#include <QFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QPainter>
 #include <QSvgGenerator>
 
@@ -29,29 +30,36 @@ bool EndsWithSvg(const std::string& path) {
   return QString::fromStdString(path).endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
 }
 
-bool SaveSvg(const ChartScene& scene, QSize size, const QString& path) {
-  // QSvgGenerator reports no write failure; the file is tried first so a
-  // folder that cannot take it is told.
-  QFile file(path);
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+QByteArray SvgBytes(const ChartScene& scene, QSize size) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
   QSvgGenerator svg;
-  svg.setOutputDevice(&file);
+  svg.setOutputDevice(&buffer);
   svg.setSize(size);
   svg.setViewBox(QRect(QPoint(0, 0), size));
   // The resolution of the window and the image, so texts keep their size.
   svg.setResolution(96);
   svg.setTitle(QString::fromStdString(scene.texts.Phrase("Psychometric chart")));
   PaintChart(svg, scene);
-  file.close();
-  return file.error() == QFileDevice::NoError;
+  return bytes;
+}
+
+QByteArray PngBytes(const ChartScene& scene, QSize size) {
+  QByteArray bytes;
+  QBuffer buffer(&bytes);
+  buffer.open(QIODevice::WriteOnly);
+  ChartImage(scene, size).save(&buffer, "PNG");
+  return bytes;
 }
 
 }  // namespace
 
-bool SaveChartPicture(const ChartScene& scene, QSize size, const std::string& path) {
-  const QString file = QString::fromStdString(path);
-  if (EndsWithSvg(path)) return SaveSvg(scene, size, file);
-  return ChartImage(scene, size).save(file, "PNG");
+WriteResult SaveChartPicture(const ChartScene& scene, QSize size, const std::string& path) {
+  // Drawn in memory, then written through the atomic writer: a failed write
+  // leaves the picture that was there.
+  const QByteArray bytes = EndsWithSvg(path) ? SvgBytes(scene, size) : PngBytes(scene, size);
+  return WriteFileAtomically(path, std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
 }
 
 }  // namespace vs

@@ -8,6 +8,7 @@
 #include <QString>
 #include <string>
 
+#include "core/atomic_file.h"
 #include "core/units.h"
 #include "selection/selection_state.h"
 #include "ui/chart_canvas.h"
@@ -33,8 +34,8 @@ CanvasTransform PaintChart(QPaintDevice& device, const ChartScene& scene,
 // The chart on an image of `size` pixels.
 QImage ChartImage(const ChartScene& scene, QSize size);
 
-// Writes the chart at `size` to `path`: an SVG when the path ends in ".svg"
-// (any case), a PNG otherwise. False when the file could not be written.
-bool SaveChartPicture(const ChartScene& scene, QSize size, const std::string& path);
+// Writes the chart at `size` to `path` through the atomic writer: an SVG
+// when the path ends in ".svg" (any case), a PNG otherwise.
+WriteResult SaveChartPicture(const ChartScene& scene, QSize size, const std::string& path);
 
 }  // namespace vs

@@ -213,8 +213,8 @@ void ChartWindow::SaveChartAs() {
       prompt_.Ask(path + " already exists. Replace it?", {}, PromptButtons::YesNo, PromptIcon::Question,
                   PromptAnswer::No) != PromptAnswer::Yes)
     return;
-  if (!SaveChartPicture(picture_->Scene(), picture_->size(), path))
-    prompt_.Tell("The chart could not be written to " + path + ".", PromptIcon::Exclamation);
+  if (const WriteResult written = SaveChartPicture(picture_->Scene(), picture_->size(), path); !written)
+    prompt_.Tell(written.message, PromptIcon::Exclamation);
 }
 
 void ChartWindow::closeEvent(QCloseEvent* event) {
