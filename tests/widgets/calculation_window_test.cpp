@@ -378,6 +378,18 @@ TEST_F(CalculationWindowTest, LauncherOpensTheCalculation) {
   EXPECT_TRUE(calculation->Screen().EventsEnabled());
 }
 
+// A screen reader hears each bar chart's loads, as they stand after the
+// last recalculation.
+TEST_F(CalculationWindowTest, TheBarChartsDescribeTheirLoads) {
+  Open();
+  TypeInto(CalcField::HeatingOutdoorTemp, "-12");
+  QTest::keyClick(Field(CalcField::HeatingOutdoorTemp), Qt::Key_Tab);
+  const std::string conventional = window->Screen().SeasonTexts(Season::Heating).loadConventional;
+  const QString described = window->findChild<QWidget*>("Picture1(0)")->accessibleDescription();
+  EXPECT_TRUE(described.contains(QString::fromStdString("conventional ventilator " + conventional + " kW")))
+      << described.toStdString();
+}
+
 TEST_F(CalculationWindowTest, EveryControlAPersonCanReachHasAnAccessibleName) {
   Open();
   EXPECT_EQ(UnnamedControls(window), "");

@@ -88,7 +88,8 @@ CalculationWindow::CalculationWindow(AppState& state, SelectionWindowServices se
       state_.SettingsPath()});
   binder_->OnRefreshed([this] {
     RefreshMenus();
-    for (QWidget* picture : controls_.pictures) picture->update();
+    for (QWidget* picture : controls_.pictures)
+      if (auto* chart = qobject_cast<LoadBarChartPicture*>(picture)) chart->Refresh();
     if (payBack_ && payBack_->isVisible()) payBack_->Refresh();
   });
   ConnectButtons();
@@ -131,6 +132,7 @@ void CalculationWindow::PlaceLoadCharts() {
     auto* chart = new LoadBarChartPicture(season, std::move(loads), font().family(), slot->parentWidget());
     chart->setGeometry(slot->geometry());
     chart->setAccessibleName(slot->accessibleName());
+    chart->Refresh();
     chart->show();
     delete slot;
     slot = chart;

@@ -27,11 +27,6 @@ QString LoadBarChartPicture::ObjectNameFor(Season season) {
   return season == Season::Heating ? QStringLiteral("Picture1(0)") : QStringLiteral("Picture1(1)");
 }
 
-void LoadBarChartPicture::SetFamily(const QString& family) {
-  family_ = family;
-  update();
-}
-
 void LoadBarChartPicture::Refresh() {
   if (loads_) Describe(loads_());
   update();
@@ -56,11 +51,7 @@ void LoadBarChartPicture::paintEvent(QPaintEvent*) {
     canvas.Clear();
     return;
   }
-  // A span that cannot be set keeps the scale of the last drawing.
-  const LoadBarTexts loads = loads_();
-  canvas.SetScale(-0.5 * lastSpan_, 96, 1.1 * lastSpan_, -16);
-  if (const double span = LoadChartSpan(loads); span != 0) lastSpan_ = span;
-  DrawLoadBarChart(canvas, season_, loads);
+  DrawLoadBarChart(canvas, season_, loads_());
 }
 
 }  // namespace vs

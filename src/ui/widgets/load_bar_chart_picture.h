@@ -22,8 +22,8 @@ class LoadBarChartPicture : public QWidget {
   static QString ObjectNameFor(Season season);
 
   Season ChartSeason() const { return season_; }
-  void SetFamily(const QString& family);
-  // Draws the chart again from the current texts (after every recalculation).
+  // Draws the chart again from the current texts and describes them to
+  // assistive tools (after every recalculation).
   void Refresh();
 
   // Big enough that the two-line category names stay clear of each other.
@@ -39,7 +39,6 @@ class LoadBarChartPicture : public QWidget {
   Season season_;
   std::function<LoadBarTexts()> loads_;
   QString family_;
-  double lastSpan_ = 10;
 };
 
 }  // namespace vs
