@@ -13,6 +13,7 @@
 #include "controls/graphic_button.h"
 #include "controls/picture_style.h"
 #include "core/numbers.h"
+#include "ui/calculation_captions.h"
 #include "ui/calculation_screen.h"
 #include "ui/payback_graph.h"
 #include "ui/widgets/numeric_field.h"
@@ -74,7 +75,7 @@ PayBackWindow::PayBackWindow(CalculationScreen& screen, PayBackWindowContext con
       screen_(screen),
       context_(std::move(context)) {
   setObjectName(kObjectName);
-  setWindowTitle(Q(Phrase("ORVANTIS  Aerivo Economical Calculation")));
+  setWindowTitle(CaptionOf(kObjectName));
   QFont font(FontFamily());
   font.setPointSizeF(9);
   setFont(font);
@@ -92,7 +93,7 @@ PayBackWindow::PayBackWindow(CalculationScreen& screen, PayBackWindowContext con
   graph_->setGeometry(Pixels((kFormWidth - kGraphWidth) / 2), Pixels(4950), Pixels(kGraphWidth),
                       Pixels(kGraphHeight));
   graph_->setAccessibleName(Q(Phrase("Pay Back")) + " graph");
-  message_ = new QLabel(Q(Phrase("Can Not PayBack")), graph_);
+  message_ = new QLabel(CaptionOf("Label9(3)"), graph_);
   message_->setObjectName("Label9(3)");
   message_->setAlignment(Qt::AlignCenter);
   message_->setGeometry(graph_->rect());
@@ -105,7 +106,7 @@ PayBackWindow::PayBackWindow(CalculationScreen& screen, PayBackWindowContext con
   close->setObjectName("ctlGraphicButton1");
   ApplyButtonPictures(*close, QSize(Pixels(1400), Pixels(420)));
   close->move(Pixels(kFormWidth - 1400 - 260), Pixels(7440));
-  close->setPCaption(Q(Phrase("Close")));
+  close->setPCaption(CaptionOf("ctlGraphicButton1"));
   close->setAccessibleName(close->pCaption());
   connect(close, &ctlGraphicButton::Click, this, &QWidget::close);
 
@@ -127,9 +128,17 @@ QString PayBackWindow::FontFamily() const {
 int PayBackWindow::Pixels(int twips) const { return TwipsToPixels(*this, twips); }
 int PayBackWindow::Twips(int pixels) const { return PixelsToTwips(*this, pixels); }
 
-QLabel* PayBackWindow::AddLabel(const char* name, const char* caption, int x, int y, int w, int h,
-                                Qt::Alignment align) {
-  auto* label = new QLabel(caption ? Q(Phrase(caption)) : QString(), form_);
+QString PayBackWindow::CaptionOf(std::string_view name) const {
+  for (const Caption& caption : PayBackCaptions())
+    if (caption.control == name) {
+      const std::string text(caption.text);
+      return Q(caption.translated ? Phrase(text.c_str()) : text);
+    }
+  return {};
+}
+
+QLabel* PayBackWindow::AddLabel(const char* name, int x, int y, int w, int h, Qt::Alignment align) {
+  auto* label = new QLabel(CaptionOf(name), form_);
   label->setObjectName(name);
   label->setGeometry(Pixels(x), Pixels(y), Pixels(w), Pixels(h));
   label->setAlignment(align);
@@ -138,7 +147,7 @@ QLabel* PayBackWindow::AddLabel(const char* name, const char* caption, int x, in
 
 // A result: right-aligned in a white box, named for assistive tools.
 QLabel* PayBackWindow::AddValue(const char* name, const char* accessible, int x, int y, int w, int h) {
-  QLabel* label = AddLabel(name, nullptr, x, y, w, h, Qt::AlignRight | Qt::AlignVCenter);
+  QLabel* label = AddLabel(name, x, y, w, h, Qt::AlignRight | Qt::AlignVCenter);
   label->setFrameShape(QFrame::Box);
   label->setAutoFillBackground(true);
   QPalette white = label->palette();
@@ -149,23 +158,23 @@ QLabel* PayBackWindow::AddValue(const char* name, const char* accessible, int x,
 }
 
 void PayBackWindow::BuildTexts() {
-  QLabel* title = AddLabel("Label1(9)", "Pay Back", kNameX, 60, 7000, 420);
+  QLabel* title = AddLabel("Label1(9)", kNameX, 60, 7000, 420);
   QFont bold = title->font();
   bold.setBold(true);
   bold.setPointSizeF(13.5);
   title->setFont(bold);
-  AddLabel("Label2(21)", "Energy saving by Aerivo (Annual)", kNameX, 520, 7000, kRow);
+  AddLabel("Label2(21)", kNameX, 520, 7000, kRow);
 
   const int head = 830, money = 1120, load = 1420;
-  AddLabel("Label1(20)", "Heating (Winter)", kFirstX, head, kColumnWidth, kRow, Qt::AlignCenter);
-  AddLabel("Label1(21)", "Cooling (Summer)", kSecondX, head, kColumnWidth, kRow, Qt::AlignCenter);
-  AddLabel("Label2(17)", "Money saved", kNameX, money, 1750, kRow);
-  AddLabel("Label2(2)", nullptr, kUnitX, money, 780, kRow);
+  AddLabel("Label1(20)", kFirstX, head, kColumnWidth, kRow, Qt::AlignCenter);
+  AddLabel("Label1(21)", kSecondX, head, kColumnWidth, kRow, Qt::AlignCenter);
+  AddLabel("Label2(17)", kNameX, money, 1750, kRow);
+  AddLabel("Label2(2)", kUnitX, money, 780, kRow);
   AddValue("Label5(0)", "Money saved, heating", kFirstX, money, kColumnWidth, kRow);
   AddValue("Label5(1)", "Money saved, cooling", kSecondX, money, kColumnWidth, kRow);
   AddValue("Label5(2)", "Money saved, total", 0, 0, kColumnWidth, kRow)->hide();
-  AddLabel("Label2(15)", "Recovered load", kNameX, load, 1750, kRow);
-  AddLabel("Label2(0)", nullptr, kUnitX, load, 780, kRow)->setText("(kW)");
+  AddLabel("Label2(15)", kNameX, load, 1750, kRow);
+  AddLabel("Label2(0)", kUnitX, load, 780, kRow);
   AddValue("Label3(0)", "Recovered load, heating (kW)", kFirstX, load, kColumnWidth, kRow);
   AddValue("Label3(1)", "Recovered load, cooling (kW)", kSecondX, load, kColumnWidth, kRow);
   AddValue("Label3(2)", "Recovered load, total (kW)", 0, 0, kColumnWidth, kRow)->hide();
@@ -174,12 +183,11 @@ void PayBackWindow::BuildTexts() {
   for (int i = 0; i < 3; ++i) AddValue(hours[i], hoursNames[i], 0, 0, kColumnWidth, kRow)->hide();
 
   const int costHead = 1830, costUnit = 2090, firstRow = 2380;
-  AddLabel("Label2(11)", "Price", kFirstX, costHead, kColumnWidth, kRow, Qt::AlignCenter);
-  AddLabel("Label7(0)", nullptr, kFirstX, costUnit, kColumnWidth, kRow, Qt::AlignCenter);
-  AddLabel("Label2(19)", "Annual electric. Cost", kSecondX, costHead, kColumnWidth, kRow, Qt::AlignCenter);
-  AddLabel("Label2(10)", nullptr, kSecondX, costUnit, kColumnWidth, kRow, Qt::AlignCenter);
+  AddLabel("Label2(11)", kFirstX, costHead, kColumnWidth, kRow, Qt::AlignCenter);
+  AddLabel("Label7(0)", kFirstX, costUnit, kColumnWidth, kRow, Qt::AlignCenter);
+  AddLabel("Label2(19)", kSecondX, costHead, kColumnWidth, kRow, Qt::AlignCenter);
+  AddLabel("Label2(10)", kSecondX, costUnit, kColumnWidth, kRow, Qt::AlignCenter);
   const char* rows[3] = {"Label2(7)", "Label2(8)", "Label2(9)"};
-  const char* rowCaptions[3] = {"Aerivo", "Sensible heat exchanger", "Conventional Vent."};
   const char* prices[3] = {"Label7(1)", "Label7(2)", "Label7(3)"};
   const char* priceNames[3] = {"Price, Aerivo", "Price, sensible heat exchanger", "Price, conventional ventilator"};
   const char* costs[3] = {"Label6(0)", "Label6(1)", "Label6(2)"};
@@ -187,26 +195,19 @@ void PayBackWindow::BuildTexts() {
                               "Annual electric cost, conventional ventilator"};
   for (int i = 0; i < 3; ++i) {
     const int y = firstRow + i * 300;
-    AddLabel(rows[i], rowCaptions[i], kNameX, y, 2500, kRow);
+    AddLabel(rows[i], kNameX, y, 2500, kRow);
     AddValue(prices[i], priceNames[i], kFirstX, y, kColumnWidth, kRow);
     AddValue(costs[i], costNames[i], kSecondX, y, kColumnWidth, kRow);
   }
 
-  AddLabel("Label8(0)", "Some possible bonuses", kNameX, 3720, 7000, kRow);
-  AddLabel("Label8(1)", "1. ", kNameX, 3990, 300, kRow, Qt::AlignLeft | Qt::AlignTop);
-  AddLabel("Label8(2)",
-           "The size of the air conditioning system may be reduced as Aerivo can reduce the outdoor air load.",
-           420, 3990, 6800, 440, Qt::AlignLeft | Qt::AlignTop)
+  AddLabel("Label8(0)", kNameX, 3720, 7000, kRow);
+  AddLabel("Label8(1)", kNameX, 3990, 300, kRow, Qt::AlignLeft | Qt::AlignTop);
+  AddLabel("Label8(2)", 420, 3990, 6800, 440, Qt::AlignLeft | Qt::AlignTop)
       ->setWordWrap(true);
-  AddLabel("Label8(3)", "2. ", kNameX, 4440, 300, kRow, Qt::AlignLeft | Qt::AlignTop);
-  AddLabel("Label8(4)",
-           "As the Aerivo transfers both heat and humidity, humidification needs (in winter) may be reduced.",
-           420, 4440, 6800, 440, Qt::AlignLeft | Qt::AlignTop)
+  AddLabel("Label8(3)", kNameX, 4440, 300, kRow, Qt::AlignLeft | Qt::AlignTop);
+  AddLabel("Label8(4)", 420, 4440, 6800, 440, Qt::AlignLeft | Qt::AlignTop)
       ->setWordWrap(true);
-  QLabel* note = AddLabel("Label5(3)",
-                          "This calculated value is an approximate value, which may vary depending on the "
-                          "environment of actual use of the device.",
-                          kNameX, 7420, 5500, 440, Qt::AlignLeft | Qt::AlignTop);
+  QLabel* note = AddLabel("Label5(3)", kNameX, 7420, 5500, 440, Qt::AlignLeft | Qt::AlignTop);
   note->setWordWrap(true);
   QFont small = note->font();
   small.setPointSizeF(7.5);
@@ -218,7 +219,7 @@ void PayBackWindow::BuildBonus() {
   bonusBox_ = new QCheckBox(form_);
   bonusBox_->setObjectName("Check1");
   bonusBox_->setGeometry(Pixels(kNameX), Pixels(y), Pixels(300), Pixels(kRow));
-  QLabel* caption = AddLabel("Label2(27)", "Bonus", 450, y, 1400, kRow);
+  QLabel* caption = AddLabel("Label2(27)", 450, y, 1400, kRow);
   caption->setBuddy(bonusBox_);
   bonusBox_->setAccessibleName(caption->text());
   connect(bonusBox_, &QCheckBox::clicked, this, [this](bool checked) {
@@ -246,19 +247,19 @@ void PayBackWindow::BuildBonus() {
     screen_.BonusEnter();
     Refresh();
   });
-  AddLabel("Label10", nullptr, kFirstX + kColumnWidth + 60, y, 900, kRow);
+  AddLabel("Label10", kFirstX + kColumnWidth + 60, y, 900, kRow);
 }
 
 void PayBackWindow::BuildMenu() {
-  QMenu* option = menuBar()->addMenu(Q(Phrase("Option")));
+  QMenu* option = menuBar()->addMenu(CaptionOf("mnuOption"));
   option->setObjectName("mnuOption");
-  units_ = option->addAction(Q(Phrase("Units")));
+  units_ = option->addAction(CaptionOf("mnuUnits"));
   units_->setObjectName("mnuUnits");
   units_->setEnabled(false);
   connect(units_, &QAction::triggered, this, [this] {
     if (onUnits_) onUnits_();
   });
-  price_ = option->addAction(Q(Phrase("Price")));
+  price_ = option->addAction(CaptionOf("mnuPrice"));
   price_->setObjectName("mnuPrice");
   price_->setEnabled(false);
   connect(price_, &QAction::triggered, this, [this] {

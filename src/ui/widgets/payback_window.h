@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 
 #include "economics/money_text.h"
 #include "lang/phrase_list.h"
@@ -63,7 +64,11 @@ class PayBackWindow : public QMainWindow {
  private:
   class Graph;
 
-  QLabel* AddLabel(const char* name, const char* caption, int x, int y, int w, int h,
+  // The design caption of the control `name`, in the current language;
+  // empty for a control without one.
+  QString CaptionOf(std::string_view name) const;
+  // A label with its design caption.
+  QLabel* AddLabel(const char* name, int x, int y, int w, int h,
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
   QLabel* AddValue(const char* name, const char* accessible, int x, int y, int w, int h);
   void BuildTexts();
