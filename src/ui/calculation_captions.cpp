@@ -101,4 +101,10 @@ constexpr Caption kForm9[] = {
 std::span<const Caption> CalculationCaptions() { return kForm8; }
 std::span<const Caption> PayBackCaptions() { return kForm9; }
 
+std::optional<std::string_view> DesignCaption(std::span<const Caption> captions, std::string_view objectName) {
+  for (const Caption& c : captions)
+    if (c.control == objectName) return c.text;
+  return std::nullopt;
+}
+
 }  // namespace vs

@@ -5,7 +5,9 @@
 // holds them.
 #pragma once
 
+#include <optional>
 #include <span>
+#include <string_view>
 
 #include "ui/result_row.h"
 
@@ -13,5 +15,8 @@ namespace vs {
 
 std::span<const Caption> CalculationCaptions();
 std::span<const Caption> PayBackCaptions();
+
+// The design text of a control of `captions`; nullopt for a control that has none.
+std::optional<std::string_view> DesignCaption(std::span<const Caption> captions, std::string_view objectName);
 
 }  // namespace vs

@@ -164,8 +164,8 @@ void CalculationBinder::RefreshTexts() {
   for (const CaptionLabel& caption : c_.unitCaptions)
     SetTextIfChanged(caption.label, Q(screen_.UnitCaption(caption.objectName)));
   for (const CaptionLabel& caption : c_.captions)
-    for (const Caption& design : CalculationCaptions())
-      if (design.control == caption.objectName) SetTextIfChanged(caption.label, ShownCaption(design.text));
+    if (const auto design = DesignCaption(CalculationCaptions(), caption.objectName))
+      SetTextIfChanged(caption.label, ShownCaption(*design));
 }
 
 }  // namespace vs

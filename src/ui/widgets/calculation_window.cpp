@@ -34,9 +34,7 @@ constexpr std::int32_t kWidthTwips = 15375;
 constexpr std::int32_t kHeightTwips = 10830;
 
 QString CaptionOf(std::string_view objectName) {
-  for (const Caption& caption : CalculationCaptions())
-    if (caption.control == objectName) return ShownCaption(caption.text);
-  return ShownCaption(objectName);
+  return ShownCaption(DesignCaption(CalculationCaptions(), objectName).value_or(objectName));
 }
 
 CalculationSession SessionFrom(AppState& state) {

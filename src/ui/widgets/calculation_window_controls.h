@@ -24,8 +24,6 @@ struct CalculationControls {
   FormBackground* form = nullptr;
   std::array<NumericField*, CalcField::Count> texts{};    // Text1(i)
   std::array<ctlGraphicSpin*, CalcField::Count> spins{};  // ctlGraphicSpin1(i); none for the air volume
-  // Tab order: the order Enter and Tab go through.
-  std::vector<int> tabOrder;
 
   ctlGraphicCombo* frequency = nullptr;       // ctlFrequency "Power Supply"
   std::array<ctlGraphicCombo*, 2> models{};   // ctlModel(0) models, ctlModel(1) fan speeds

@@ -57,9 +57,8 @@ class Builder {
     if (ownText) label->setText(ownText);
     if (IsUnitCaption(name)) {
       c_.unitCaptions.push_back({name, label});
-    } else {
-      for (const Caption& caption : CalculationCaptions())
-        if (caption.control == name) c_.captions.push_back({name, label});
+    } else if (DesignCaption(CalculationCaptions(), name)) {
+      c_.captions.push_back({name, label});
     }
     return label;
   }
@@ -71,7 +70,6 @@ class Builder {
     const FieldWithSpin made = MakeFieldWithSpin(form_, def.textName, def.spinName, R(x, y, kFieldW, kFieldH),
                                                  QSize(S(kSpinSize.width()), S(kSpinSize.height())), S(1));
     c_.texts[static_cast<std::size_t>(i)] = made.text;
-    c_.tabOrder.push_back(i);
     c_.spins[static_cast<std::size_t>(i)] = made.spin;
   }
 
@@ -271,10 +269,8 @@ void Buttons(Builder& b) {
   // Along the bottom in the order 2, 3, 0, 1.
   b.Controls().buttons = PlaceButtonRow(b.Form(), {2, 3, 0, 1}, QSize(b.S(230), b.S(30)), b.S(12),
                                         b.S(kLeft + 1005 / 2), b.S(650), [](const QString& name) {
-                                          for (const Caption& caption : CalculationCaptions())
-                                            if (caption.control == name.toStdString())
-                                              return ShownCaption(caption.text);
-                                          return QString();
+                                          const auto text = DesignCaption(CalculationCaptions(), name.toStdString());
+                                          return text ? ShownCaption(*text) : QString();
                                         });
 }
 
@@ -296,11 +292,7 @@ CalculationControls BuildCalculationControls(FormBackground* form) {
   Buttons(b);
   CalculationControls& c = b.Controls();
   // Tab positions are the field indices, as Enter's rule takes them.
-  c.tabOrder.clear();
-  for (int i = 0; i < CalcField::Count; ++i) c.tabOrder.push_back(i);
-  for (std::size_t k = 1; k < c.tabOrder.size(); ++k)
-    QWidget::setTabOrder(c.texts[static_cast<std::size_t>(c.tabOrder[k - 1])],
-                         c.texts[static_cast<std::size_t>(c.tabOrder[k])]);
+  for (std::size_t k = 1; k < c.texts.size(); ++k) QWidget::setTabOrder(c.texts[k - 1], c.texts[k]);
   return c;
 }
 
