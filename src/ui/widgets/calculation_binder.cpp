@@ -69,9 +69,7 @@ void CalculationBinder::ConnectField(int i) {
     if (selected) box->ShowBox(*selected);
   });
   connect(box, &NumericField::FocusLeft, this, [this, i](Qt::FocusReason reason) {
-    // A menu, a message box or another program taking the focus leaves the
-    // field where it is; only a move to another control leaves it.
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    if (!LeavesTheField(reason)) return;
     Run([&] { screen_.Leave(i); });
   });
   connect(box, &NumericField::Edited, this, [this, i](const QString& text) {

@@ -1,7 +1,8 @@
-// For line edits whose focus selects the text: a mouse press gives the
-// focus first and then places the cursor, which would undo that selection.
-// The press that brought the focus keeps it, so typing replaces the value;
-// later presses place the cursor as usual.
+// The focus rules of the program's number fields. For line edits whose focus
+// selects the text: a mouse press gives the focus first and then places the
+// cursor, which would undo that selection. The press that brought the focus
+// keeps it, so typing replaces the value; later presses place the cursor as
+// usual.
 #pragma once
 
 #include <QFocusEvent>
@@ -9,6 +10,13 @@
 #include <QMouseEvent>
 
 namespace vs {
+
+// A focus loss to a popup menu or to another window does not leave a field:
+// the user comes back to it as it was. Only a move to another control of the
+// window confirms what was typed.
+inline bool LeavesTheField(Qt::FocusReason reason) {
+  return reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason;
+}
 
 class FocusClick {
  public:

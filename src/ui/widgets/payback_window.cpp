@@ -239,8 +239,7 @@ void PayBackWindow::BuildBonus() {
     bonus_->ShowBox({bonus_->text().toStdString(), 0, static_cast<int>(bonus_->text().size())});
   });
   connect(bonus_, &NumericField::FocusLeft, this, [this](Qt::FocusReason reason) {
-    // Only a move to another control of the window leaves the field.
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    if (!LeavesTheField(reason)) return;
     screen_.LeaveBonus();
   });
   connect(bonus_, &NumericField::EnterPressed, this, [this] {

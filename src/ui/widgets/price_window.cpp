@@ -76,7 +76,7 @@ class PriceField : public QLineEdit {
   void focusOutEvent(QFocusEvent* event) override {
     QLineEdit::focusOutEvent(event);
     focusClick_.FocusOut();
-    if (event->reason() == Qt::PopupFocusReason || event->reason() == Qt::ActiveWindowFocusReason) return;
+    if (!LeavesTheField(event->reason())) return;
     if (left) left();
   }
 

@@ -58,9 +58,7 @@ void SelectionBinder::ConnectField(const FieldControls& f) {
     if (selected) box->ShowBox(*selected);
   });
   connect(box, &NumericField::FocusLeft, this, [this, field](Qt::FocusReason reason) {
-    // A menu, a message box or another program taking the focus leaves the
-    // field where it is; only a move to another control confirms it.
-    if (reason == Qt::PopupFocusReason || reason == Qt::ActiveWindowFocusReason) return;
+    if (!LeavesTheField(reason)) return;
     Run([&] { screen_.Confirm(field); });
   });
   connect(box, &NumericField::Edited, this, [this, field](const QString& text) {
