@@ -1,6 +1,5 @@
 // The preference models window (see preference_window.h).
 #include "ui/widgets/preference_window.h"
-#include "ui/widgets/form_geometry.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -8,6 +7,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QSignalBlocker>
+
+#include "ui/widgets/form_geometry.h"
 
 namespace vs {
 namespace {
@@ -47,7 +48,7 @@ PreferenceWindow::PreferenceWindow(PreferenceSession session, QWidget* parent)
   Build();
 }
 
-int PreferenceWindow::Pixels(int twips) const { return twips * logicalDpiX() / 1440; }
+int PreferenceWindow::Pixels(int twips) const { return TwipsToPixels(*this, twips); }
 
 void PreferenceWindow::Build() {
   auto place = [this](QWidget* w, int x, int y, int width, int height) {

@@ -125,7 +125,7 @@ PriceWindow::PriceWindow(AppState& state, Prompt& prompt, QWidget* parent) : QDi
 
 PriceWindow::~PriceWindow() = default;
 
-int PriceWindow::Px(int pixels) const { return ToInt32Saturated(pixels * logicalDpiX() / 96.0); }
+int PriceWindow::Px(int pixels) const { return TwipsToPixels(*this, 15 * pixels); }
 
 void PriceWindow::Build() {
   auto label = [this](const QString& name, int x, int y, int w, int h, Qt::Alignment align = Qt::AlignLeft) {

@@ -31,7 +31,8 @@ class PriceWindow : public QDialog {
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
-  int Px(int twips) const;
+  // A length of the 96 dpi design in pixels of the dialog's screen.
+  int Px(int pixels) const;
   void Build();
   void BuildRows();
   void BuildPercent(int j);
