@@ -17,7 +17,6 @@ namespace vs {
 namespace {
 
 constexpr ProjectFileKind kFile{kCalculationFileFilter, "cal"};
-constexpr const char* kCannotOpen = "Cannot Open The File";
 
 // Whether the power-supply list has these exact texts.
 bool HasPowerSupply(const PowerSupplyList& supplies, const CalculationFile& file) {
@@ -58,7 +57,7 @@ bool CalculationDocument::OpenFile(const std::string& path) {
   const CalculationFileResult read = ReadCalculationFile(
       path, s_.screen.RecordLength(), [&](const CalculationFile& f) { return Usable(supplies, f); }, file);
   if (!read) {
-    s_.prompt.Tell(kCannotOpen, PromptIcon::Exclamation);
+    file_.TellCannotOpen();
     return false;
   }
   CalculationState& c = s_.calculation;

@@ -35,8 +35,13 @@ std::string ProjectFile::Choose(FileDialogKind kind) const {
 
 std::string ProjectFile::ChooseToOpen() const { return Choose(FileDialogKind::Open); }
 
-ProjectSave ProjectFile::Write(const std::string& path) {
-  const std::string target = BaseForExtension(path) + std::string(kind_.extension);
+void ProjectFile::TellCannotOpen() const { prompt_.Tell("Cannot Open The File", PromptIcon::Exclamation); }
+
+std::string ProjectFile::Target(const std::string& path) const {
+  return BaseForExtension(path) + std::string(kind_.extension);
+}
+
+ProjectSave ProjectFile::Write(const std::string& target) {
   if (!write_(target)) return ProjectSave::Failed;
   current_ = target;
   return ProjectSave::Yes;
@@ -44,13 +49,13 @@ ProjectSave ProjectFile::Write(const std::string& path) {
 
 ProjectSave ProjectFile::Save() {
   if (current_.empty()) return SaveAs();
-  return Write(current_);
+  return Write(Target(current_));
 }
 
 ProjectSave ProjectFile::SaveAs() {
   const std::string path = Choose(FileDialogKind::Save);
   if (path.empty()) return ProjectSave::Cancelled;
-  const std::string target = BaseForExtension(path) + std::string(kind_.extension);
+  const std::string target = Target(path);
   if (Exists(target) && prompt_.Ask("Confirm File Overwite", "Confirm", PromptButtons::OkCancel, PromptIcon::None,
                                     PromptAnswer::Ok) != PromptAnswer::Ok)
     return ProjectSave::Cancelled;

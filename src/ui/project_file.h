@@ -36,6 +36,8 @@ class ProjectFile {
 
   // The open dialog's path, blanks removed; empty when cancelled.
   std::string ChooseToOpen() const;
+  // "Cannot Open The File": a chosen file that cannot be read or shown.
+  void TellCannotOpen() const;
   // The current file; Save as when there is none.
   ProjectSave Save();
   ProjectSave SaveAs();
@@ -46,8 +48,10 @@ class ProjectFile {
 
  private:
   std::string Choose(FileDialogKind kind) const;
-  // Writes under the kind's extension; the path written becomes current.
-  ProjectSave Write(const std::string& path);
+  // `path` under the kind's extension.
+  std::string Target(const std::string& path) const;
+  // Writes `target`, which becomes the current file when written.
+  ProjectSave Write(const std::string& target);
 
   ProjectFileKind kind_;
   FileDialogs& dialogs_;

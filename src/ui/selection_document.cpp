@@ -15,7 +15,6 @@ namespace vs {
 namespace {
 
 constexpr ProjectFileKind kFile{kSelectionFileFilter, "aer"};
-constexpr const char* kCannotOpen = "Cannot Open The File";
 
 // Whether the power-supply list has the record's voltage and frequency.
 bool HasPowerSupply(const PowerSupplyList& supplies, const SelectionInputs& inputs) {
@@ -50,7 +49,7 @@ bool SelectionDocument::OpenFile(const std::string& path) {
   SelectionFile file;
   if (!ReadSelectionFile(path, ModelCount(session.modelList), file) ||
       !HasPowerSupply(session.powerSupplies, file.inputs)) {
-    s_.prompt.Tell(kCannotOpen, PromptIcon::Exclamation);
+    file_.TellCannotOpen();
     return false;
   }
   session.modelList = std::move(file.models);
