@@ -1,6 +1,7 @@
 // The menus both main screens share: File with New, Open, Save, Save as,
-// Print and Exit, and the Version entry of Help. Each action carries its
-// control name as objectName and the screen's caption for it.
+// Print and Exit over the screen's document, and the helpers that name each
+// menu and entry. Each action carries its control name as objectName and the
+// screen's caption for it.
 #pragma once
 
 #include <QString>
