@@ -6,6 +6,8 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <string>
 #include <string_view>
 
 namespace vs {
@@ -19,6 +21,15 @@ struct ChartColour {
 
 inline constexpr ChartColour kBlack{0, 0, 0};
 inline constexpr ChartColour kWhite{255, 255, 255};
+inline constexpr ChartColour kLightGrey{192, 192, 192};  // the grid lines of every chart
+
+// Gives the text of a phrase in the current language; every phrase a chart
+// draws goes through it.
+using PhraseLookup = std::function<std::string(std::string_view)>;
+// The phrase's text; the English key itself when there is no lookup.
+inline std::string TranslatedPhrase(const PhraseLookup& translate, std::string_view key) {
+  return translate ? translate(key) : std::string(key);
+}
 
 class ChartCanvas {
  public:

@@ -13,12 +13,11 @@
 #include "economics/calculation.h"
 #include "economics/calculation_texts.h"
 #include "ui/chart_canvas.h"
-#include "ui/psychro_chart.h"
 
 namespace vs {
 
 inline constexpr ChartColour kLoadBarColour{0, 0, 255};
-inline constexpr ChartColour kLoadGridColour{192, 192, 192};
+inline constexpr ChartColour kLoadGridColour = kLightGrey;
 inline constexpr ChartColour kHeatingChartBackground{255, 192, 192};
 inline constexpr ChartColour kCoolingChartBackground{192, 255, 255};
 inline constexpr double kLoadChartFontPoints = 7.5;
@@ -30,7 +29,7 @@ struct LoadBarTexts {
   char decimalSeparator = '.';
   PhraseLookup translate;  // empty: the English phrases are drawn
 
-  std::string Phrase(std::string_view key) const { return translate ? translate(key) : std::string(key); }
+  std::string Phrase(std::string_view key) const { return TranslatedPhrase(translate, key); }
 };
 
 // The season's load texts of the calculation screen.

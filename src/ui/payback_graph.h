@@ -12,12 +12,11 @@
 #include "economics/money_text.h"
 #include "ui/chart_canvas.h"
 #include "ui/payback_view.h"
-#include "ui/psychro_chart.h"
 
 namespace vs {
 
 inline constexpr ChartColour kPayBackBackground{255, 255, 192};
-inline constexpr ChartColour kPayBackGridColour{192, 192, 192};
+inline constexpr ChartColour kPayBackGridColour = kLightGrey;
 inline constexpr ChartColour kAerivoLineColour{255, 0, 0};
 inline constexpr ChartColour kSensibleLineColour{0, 255, 0};
 inline constexpr ChartColour kConventionalLineColour{0, 0, 255};
@@ -30,7 +29,7 @@ struct PayBackGraphTexts {
   std::string symbol;       // the price list's currency symbol, over the money axis
   char decimalSeparator = '.';
 
-  std::string Phrase(std::string_view key) const { return translate ? translate(key) : std::string(key); }
+  std::string Phrase(std::string_view key) const { return TranslatedPhrase(translate, key); }
 };
 
 // The graph's user rectangle: left, top, right, bottom.

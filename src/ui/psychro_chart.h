@@ -20,7 +20,7 @@
 namespace vs {
 
 inline constexpr ChartColour kCurveColour{0, 128, 128};    // relative-humidity curves and title
-inline constexpr ChartColour kGridColour{192, 192, 192};   // dry-bulb and humidity grid lines
+inline constexpr ChartColour kGridColour = kLightGrey;   // dry-bulb and humidity grid lines
 inline constexpr ChartColour kProcessColour{0, 0, 255};    // process lines, points and labels
 inline constexpr ChartColour kMarkerColour{255, 0, 0};     // dimension lines of the load markers
 inline constexpr ChartColour kMarkerTextColour{128, 128, 128};
@@ -29,10 +29,6 @@ inline constexpr double kGridFontPoints = 8;   // grid and load markers
 inline constexpr double kLabelFontPoints = 9;  // point labels
 inline constexpr double kPointDotPixels = 5;
 
-// Translates a phrase key of the phrase list ("Dry bulb temperature") into
-// the current language.
-using PhraseLookup = std::function<std::string(std::string_view)>;
-
 // The texts the chart takes from elsewhere.
 struct ChartTexts {
   PhraseLookup translate;  // empty: the English phrases are drawn
@@ -40,7 +36,7 @@ struct ChartTexts {
   std::string heatRecovery = "Aerivo heat recovery";  // caption of Label2(5)
   char decimalSeparator = '.';                        // of the humidity numbers in lb/lb
 
-  std::string Phrase(std::string_view key) const { return translate ? translate(key) : std::string(key); }
+  std::string Phrase(std::string_view key) const { return TranslatedPhrase(translate, key); }
 };
 
 // Gives the canvas the chart's coordinate system for the temperature unit in
