@@ -28,6 +28,12 @@ ProjectFileResult ProjectFileFailure(const std::string& path, const std::string&
   return {false, "\"" + path + "\" cannot be " + verb + ": " + reason, std::move(reason)};
 }
 
+ProjectFileResult WriteProjectFile(const std::string& path, const std::optional<std::string>& bytes,
+                                   const std::string& reason, const WriteFault& fault) {
+  if (!bytes) return ProjectFileFailure(path, "written", reason);
+  return WriteFileAtomically(path, *bytes, fault);
+}
+
 void EndRecord(std::string& out, std::size_t recordLength) {
   out.resize((out.size() + recordLength - 1) / recordLength * recordLength, '\0');
 }

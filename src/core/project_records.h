@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,11 @@ using ProjectFileResult = WriteResult;
 
 // "\"<path>\" cannot be <verb>: <reason>".
 ProjectFileResult ProjectFileFailure(const std::string& path, const std::string& verb, std::string reason);
+
+// Writes a file's encoded bytes through the atomic writer; without bytes,
+// tells `reason`, why they could not be made.
+ProjectFileResult WriteProjectFile(const std::string& path, const std::optional<std::string>& bytes,
+                                   const std::string& reason, const WriteFault& fault);
 
 // Fills the record under way with zeros up to the next multiple of `recordLength`.
 void EndRecord(std::string& out, std::size_t recordLength);

@@ -186,8 +186,7 @@ CalculationFileResult WriteCalculationFile(const std::string& path, const Calcul
                                            std::size_t recordLength, const WriteFault& fault) {
   std::string reason;
   const std::optional<std::string> bytes = EncodeCalculationFile(file, recordLength, reason);
-  if (!bytes) return ProjectFileFailure(path, "written", reason);
-  return WriteFileAtomically(path, *bytes, fault);
+  return WriteProjectFile(path, bytes, reason, fault);
 }
 
 CalculationFileResult ReadCalculationFile(const std::string& path, std::size_t recordLength,

@@ -124,8 +124,7 @@ std::optional<SelectionFile> DecodeSelectionFile(std::string_view bytes, std::si
 SelectionFileResult WriteSelectionFile(const std::string& path, const SelectionFile& file, const WriteFault& fault) {
   std::string reason;
   const std::optional<std::string> bytes = EncodeSelectionFile(file, reason);
-  if (!bytes) return ProjectFileFailure(path, "written", reason);
-  return WriteFileAtomically(path, *bytes, fault);
+  return WriteProjectFile(path, bytes, reason, fault);
 }
 
 SelectionFileResult ReadSelectionFile(const std::string& path, std::size_t modelCount, SelectionFile& file) {

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/little_endian.h"
+#include "core/numbers.h"
 
 namespace vs {
 namespace {
@@ -88,6 +89,10 @@ std::string CheckSelectionInputs(SelectionInputs& inputs) {
     if (v != 0 && v != 1) return std::string(f.name) + " is " + std::to_string(v) + ", not 0 or 1";
   }
   return {};
+}
+
+bool IsRecordSupply(const PowerSupply& supply, const SelectionInputs& inputs) {
+  return LeadingNumber(supply.Frequency) == inputs.Frequency && LeadingNumber(supply.Voltage) == inputs.PowerSupply;
 }
 
 }  // namespace vs

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/catalogue.h"
+
 namespace vs {
 
 // Bytes of the record in a selection file.
@@ -51,5 +53,9 @@ SelectionInputs DecodeSelectionInputs(std::string_view bytes);
 // that is not finite, or an option that is neither 0 nor 1. A room-conditions
 // option of 2 is changed to 1 here, as the defaults read it.
 std::string CheckSelectionInputs(SelectionInputs& inputs);
+
+// Whether a power-supply entry is the record's voltage and frequency, its
+// texts read as numbers ("230", "50").
+bool IsRecordSupply(const PowerSupply& supply, const SelectionInputs& inputs);
 
 }  // namespace vs

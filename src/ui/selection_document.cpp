@@ -19,8 +19,7 @@ constexpr ProjectFileKind kFile{kSelectionFileFilter, "aer"};
 // Whether the power-supply list has the record's voltage and frequency.
 bool HasPowerSupply(const PowerSupplyList& supplies, const SelectionInputs& inputs) {
   for (const PowerSupply& p : supplies)
-    if (LeadingNumber(p.Frequency) == inputs.Frequency && LeadingNumber(p.Voltage) == inputs.PowerSupply)
-      return true;
+    if (IsRecordSupply(p, inputs)) return true;
   return false;
 }
 

@@ -118,11 +118,8 @@ SelectionOutcome SelectionScreen::PutInputs(const SelectionInputs& in, std::opti
 
   // The last entry of the record's voltage and frequency; without one the
   // power supply stays as it was.
-  for (std::size_t i = 0; i < s_.powerSupplies.size(); ++i) {
-    const PowerSupply& p = s_.powerSupplies[i];
-    if (LeadingNumber(p.Frequency) == in.Frequency && LeadingNumber(p.Voltage) == in.PowerSupply)
-      ChoosePowerSupply(static_cast<int>(i));
-  }
+  for (std::size_t i = 0; i < s_.powerSupplies.size(); ++i)
+    if (IsRecordSupply(s_.powerSupplies[i], in)) ChoosePowerSupply(static_cast<int>(i));
   for (std::size_t i = 0; i < fanChecked_.size(); ++i) fanChecked_[i] = s_.fanSpeedChecks[i] == 1;
   ApplyFanSpeedEnableRule();
 
