@@ -2,7 +2,6 @@
 #include "ui/calculation_defaults.h"
 
 #include <cmath>
-#include <stdexcept>
 
 #include "app/settings_keys.h"
 #include "app/settings_operations.h"
@@ -16,40 +15,35 @@ namespace {
 constexpr std::span<const SettingKey> kKeys = SectionKeys(kCalculationSection);
 
 // A season's fields in key order with the screen field each is shown in
-// (heating index; the cooling field is the next one).
-struct RealField {
-  const char* name;
-  double SeasonInput::*field;
+// (heating index; the cooling field is the next one) and their keys, found
+// by name when compiling.
+template <typename T>
+struct SeasonField {
+  T SeasonInput::*field;
   int heatingIndex;
+  std::size_t heatingKey;
+  std::size_t coolingKey;
+  std::size_t Key(bool heating) const { return heating ? heatingKey : coolingKey; }
 };
-struct WholeField {
-  const char* name;
-  std::int16_t SeasonInput::*field;
-  int heatingIndex;
-};
+using RealField = SeasonField<double>;
+using WholeField = SeasonField<std::int16_t>;
+#define VS_SEASON_KEYS(name) KeyIndex(kKeys, "Inp_Heating." name), KeyIndex(kKeys, "Inp_Cooling." name)
 constexpr RealField kReals[] = {
-    {"In_Temp", &SeasonInput::In_Temp, CalcField::HeatingIndoorTemp},
-    {"Out_Temp", &SeasonInput::Out_Temp, CalcField::HeatingOutdoorTemp},
-    {"In_RH", &SeasonInput::In_RH, CalcField::HeatingIndoorRh},
-    {"Out_RH", &SeasonInput::Out_RH, CalcField::HeatingOutdoorRh},
-    {"Energy_Cost", &SeasonInput::Energy_Cost, CalcField::HeatingEnergyCost},
-    {"Cop", &SeasonInput::Cop, CalcField::HeatingCop},
+    {&SeasonInput::In_Temp, CalcField::HeatingIndoorTemp, VS_SEASON_KEYS("In_Temp")},
+    {&SeasonInput::Out_Temp, CalcField::HeatingOutdoorTemp, VS_SEASON_KEYS("Out_Temp")},
+    {&SeasonInput::In_RH, CalcField::HeatingIndoorRh, VS_SEASON_KEYS("In_RH")},
+    {&SeasonInput::Out_RH, CalcField::HeatingOutdoorRh, VS_SEASON_KEYS("Out_RH")},
+    {&SeasonInput::Energy_Cost, CalcField::HeatingEnergyCost, VS_SEASON_KEYS("Energy_Cost")},
+    {&SeasonInput::Cop, CalcField::HeatingCop, VS_SEASON_KEYS("Cop")},
 };
 constexpr WholeField kWholes[] = {
-    {"Hour_Day", &SeasonInput::Hour_Day, CalcField::HeatingHours},
-    {"Day_Month", &SeasonInput::Day_Month, CalcField::HeatingDays},
-    {"Month_Year", &SeasonInput::Month_Year, CalcField::HeatingMonths},
+    {&SeasonInput::Hour_Day, CalcField::HeatingHours, VS_SEASON_KEYS("Hour_Day")},
+    {&SeasonInput::Day_Month, CalcField::HeatingDays, VS_SEASON_KEYS("Day_Month")},
+    {&SeasonInput::Month_Year, CalcField::HeatingMonths, VS_SEASON_KEYS("Month_Year")},
 };
+#undef VS_SEASON_KEYS
 
 int FieldOf(int heatingIndex, bool heating) { return heating ? heatingIndex : heatingIndex + 1; }
-
-// The key of a season field ("Inp_Cooling.Cop").
-std::size_t Key(bool heating, const char* name) {
-  const std::string wanted = std::string(heating ? "Inp_Heating." : "Inp_Cooling.") + name;
-  for (std::size_t k = 0; k < kKeys.size(); ++k)
-    if (kKeys[k].Name == wanted) return k;
-  throw std::logic_error("no key " + wanted);
-}
 
 constexpr std::size_t kPressure = KeyIndex(kKeys, "G_Cal_SSP");
 constexpr std::size_t kVoltage = KeyIndex(kKeys, "G_PowerSupply");
@@ -77,8 +71,8 @@ SettingsWriteResult WriteCalculationDefaults(const std::string& path, const Calc
   KeyList keys = MakeKeyList(kKeys);
   for (bool heating : {true, false}) {
     const SeasonInput& s = heating ? calc.Inp_Heating : calc.Inp_Cooling;
-    for (const RealField& f : kReals) keys[Key(heating, f.name)].Value = WriteReal(s.*f.field, sep);
-    for (const WholeField& f : kWholes) keys[Key(heating, f.name)].Value = WriteInteger(s.*f.field);
+    for (const RealField& f : kReals) keys[f.Key(heating)].Value = WriteReal(s.*f.field, sep);
+    for (const WholeField& f : kWholes) keys[f.Key(heating)].Value = WriteInteger(s.*f.field);
   }
   keys[kPressure].Value = WriteReal(calc.CalcStaticPressure, sep);
   keys[kVoltage].Value = selection.CurrentVoltage;
@@ -96,10 +90,10 @@ bool ReadCalculationDefaults(const std::string& path, CalculationState& calc, Se
   };
   for (bool heating : {true, false}) {
     SeasonInput& s = heating ? calc.Inp_Heating : calc.Inp_Cooling;
-    for (const RealField& f : kReals) readReal(Key(heating, f.name), FieldOf(f.heatingIndex, heating), s.*f.field);
+    for (const RealField& f : kReals) readReal(f.Key(heating), FieldOf(f.heatingIndex, heating), s.*f.field);
     for (const WholeField& f : kWholes) {
       std::int16_t v = s.*f.field;
-      if (ReadInteger(keys[Key(heating, f.name)].Value, sep, v) &&
+      if (ReadInteger(keys[f.Key(heating)].Value, sep, v) &&
           CalculationValueFits(FieldOf(f.heatingIndex, heating), v))
         s.*f.field = v;
     }
