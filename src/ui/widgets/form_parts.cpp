@@ -78,7 +78,6 @@ std::array<ctlGraphicButton*, 4> PlaceButtonRow(QWidget* form, const std::array<
     ApplyButtonPictures(*button, size);
     button->move(left + static_cast<int>(k) * (size.width() + gap), top);
     button->setPCaption(caption(name));
-    button->setAccessibleName(button->pCaption());
     buttons[static_cast<std::size_t>(order[k])] = button;
   }
   return buttons;

@@ -107,7 +107,6 @@ PayBackWindow::PayBackWindow(CalculationScreen& screen, PayBackWindowContext con
   ApplyButtonPictures(*close, QSize(Pixels(1400), Pixels(420)));
   close->move(Pixels(kFormWidth - 1400 - 260), Pixels(7440));
   close->setPCaption(CaptionOf("ctlGraphicButton1"));
-  close->setAccessibleName(close->pCaption());
   connect(close, &ctlGraphicButton::Click, this, &QWidget::close);
 
   adjustSize();
