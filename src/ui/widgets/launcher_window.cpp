@@ -82,7 +82,7 @@ void LauncherWindow::closeEvent(QCloseEvent* event) {
   // Exit ends the program without storing anything; the close box stores the
   // language and ends it too; after a system was opened the language is
   // stored and the program goes on in that screen.
-  bool endProgram = model_.Close(!model_.Exiting() && !openedSystem_);
+  const bool endProgram = model_.Close(!openedSystem_);
   event->accept();
   if (endProgram) QApplication::quit();
 }
