@@ -116,7 +116,7 @@ PriceWindow::PriceWindow(AppState& state, Prompt& prompt, QWidget* parent) : QDi
   Build();
   setFixedSize(Px(kWidth), Px(kHeight));
   // The design layout is taken before the captions change the labels.
-  scaling_ = new ScreenScaling(this);
+  new ScreenScaling(this);  // owned by the dialog
   ApplyCaptions();
   CentreOnScreen(*this);
   model_->Init();

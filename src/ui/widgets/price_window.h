@@ -18,7 +18,6 @@ class QScrollBar;
 namespace vs {
 
 struct AppState;
-class ScreenScaling;
 
 class PriceWindow : public QDialog {
  public:
@@ -56,7 +55,6 @@ class PriceWindow : public QDialog {
   QLineEdit* currency_ = nullptr;
   QPushButton* ok_ = nullptr;
   QPushButton* cancel_ = nullptr;
-  ScreenScaling* scaling_ = nullptr;
 };
 
 // Opens the price dialog modally over `parent`; true when it closed with OK
