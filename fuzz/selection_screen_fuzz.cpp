@@ -13,8 +13,8 @@
 #include "cli/stream_prompt.h"
 #include "core/numbers.h"
 #include "fuzz_support.h"
-#include "ui/screen_field.h"
-#include "ui/selection_fields.h"
+#include "ui/screen/screen_field.h"
+#include "ui/selection/selection_fields.h"
 
 using vs::fuzz::Require;
 using vs::fuzz::Shown;

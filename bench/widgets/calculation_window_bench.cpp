@@ -12,9 +12,9 @@
 #include "app/null_services.h"
 #include "controls/graphic_button.h"
 #include "core/prompt.h"
-#include "ui/calculation_fields.h"
-#include "ui/widgets/calculation_binder.h"
-#include "ui/widgets/calculation_window.h"
+#include "ui/calculation/calculation_fields.h"
+#include "ui/widgets/calculation/calculation_binder.h"
+#include "ui/widgets/calculation/calculation_window.h"
 #include "widgets/bench_program.h"
 
 namespace {

@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QPainter>
 
-#include "ui/psychro_chart.h"
-#include "ui/widgets/qt_chart_canvas.h"
+#include "ui/charts/psychro_chart.h"
+#include "ui/widgets/chart/qt_chart_canvas.h"
 #include "support/winter_selection.h"
 
 namespace {

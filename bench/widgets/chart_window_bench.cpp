@@ -12,10 +12,10 @@
 #include "app/app_state.h"
 #include "app/null_services.h"
 #include "core/prompt.h"
-#include "ui/widgets/chart_picture.h"
-#include "ui/widgets/chart_window.h"
-#include "ui/widgets/selection_binder.h"
-#include "ui/widgets/selection_window.h"
+#include "ui/widgets/chart/chart_picture.h"
+#include "ui/widgets/chart/chart_window.h"
+#include "ui/widgets/selection/selection_binder.h"
+#include "ui/widgets/selection/selection_window.h"
 #include "widgets/bench_program.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include "cli/option_values.h"
 #include "cli/selection_driver.h"
 #include "core/numbers.h"
-#include "ui/calculation_fields.h"
+#include "ui/calculation/calculation_fields.h"
 
 namespace vs::cli {
 

@@ -15,7 +15,7 @@
 #include "economics/calculation_state.h"
 #include "economics/money_text.h"
 #include "selection/selection_state.h"
-#include "ui/calculation_screen.h"
+#include "ui/calculation/calculation_screen.h"
 
 namespace vs::cli {
 

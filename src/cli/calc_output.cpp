@@ -8,8 +8,8 @@
 #include "cli/text_table.h"
 #include "core/numbers.h"
 #include "economics/calculation.h"
-#include "ui/calculation_captions.h"
-#include "ui/calculation_results.h"
+#include "ui/calculation/calculation_captions.h"
+#include "ui/calculation/calculation_results.h"
 
 namespace vs::cli {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "cli/option_values.h"
-#include "ui/screen_field.h"
+#include "ui/screen/screen_field.h"
 
 namespace vs::cli {
 

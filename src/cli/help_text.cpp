@@ -10,9 +10,9 @@
 #include "core/numbers.h"
 #include "selection/heater_bounds.h"
 #include "selection/selection_state.h"
-#include "ui/calculation_fields.h"
-#include "ui/payback_view.h"
-#include "ui/selection_fields.h"
+#include "ui/calculation/calculation_fields.h"
+#include "ui/calculation/payback_screen.h"
+#include "ui/selection/selection_fields.h"
 
 namespace vs::cli {
 

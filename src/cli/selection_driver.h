@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "cli/cli_data.h"
-#include "ui/selection_screen.h"
+#include "ui/selection/selection_screen.h"
 
 namespace vs::cli {
 

@@ -6,7 +6,7 @@
 #include "cli/command_common.h"
 #include "cli/text_table.h"
 #include "core/numbers.h"
-#include "ui/selection_result_rows.h"
+#include "ui/selection/selection_result_rows.h"
 
 namespace vs::cli {
 

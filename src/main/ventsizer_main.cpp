@@ -9,7 +9,7 @@
 #include "app/qt/qt_prompt.h"
 #include "app/qt/xdg_document_opener.h"
 #include "app/startup.h"
-#include "ui/widgets/launcher_window.h"
+#include "ui/widgets/launcher/launcher_window.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -29,7 +29,7 @@ int main(int argc, char** argv) {
   vs::XdgDocumentOpener opener(prompt);
   // The program ends when its last window closes: the launcher, or the
   // screen it opened.
-  vs::LauncherWindow launcher(state, prompt, vs::SelectionWindowServices{prompt, dialogs, opener});
+  vs::LauncherWindow launcher(state, prompt, vs::WindowServices{prompt, dialogs, opener});
   launcher.show();
   return app.exec();
 }

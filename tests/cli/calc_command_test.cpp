@@ -13,7 +13,7 @@
 #include "core/numbers.h"
 #include "economics/calculation.h"
 #include "economics/payback.h"
-#include "ui/calculation_fixture.h"
+#include "ui/calculation/calculation_fixture.h"
 
 namespace vs::cli::test {
 namespace {

@@ -11,8 +11,8 @@
 
 #include "shot_program.h"
 #include "controls/graphic_button.h"
-#include "ui/widgets/calculation_window.h"
-#include "ui/widgets/price_window.h"
+#include "ui/widgets/calculation/calculation_window.h"
+#include "ui/widgets/price/price_window.h"
 
 int main(int argc, char** argv) {
   if (!vs::UsageGiven(argc, 3, "calculation_window_shot <program folder> <calc.png> [--payback <png>] [--price <png>]")) return 2;

@@ -12,11 +12,11 @@
 #include <string>
 
 #include "shot_program.h"
-#include "ui/widgets/chart_picture.h"
-#include "ui/widgets/chart_window.h"
-#include "ui/widgets/preference_window.h"
-#include "ui/widgets/selection_binder.h"
-#include "ui/widgets/selection_window.h"
+#include "ui/widgets/chart/chart_picture.h"
+#include "ui/widgets/chart/chart_window.h"
+#include "ui/widgets/preferences/preference_window.h"
+#include "ui/widgets/selection/selection_binder.h"
+#include "ui/widgets/selection/selection_window.h"
 
 int main(int argc, char** argv) {
   if (!vs::UsageGiven(argc, 3, "chart_window_shot <program folder> <chart.png> [outdoor] [--heaters] [--models <png>]")) return 2;

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "shot_program.h"
-#include "ui/widgets/selection_binder.h"
-#include "ui/widgets/selection_window.h"
+#include "ui/widgets/selection/selection_binder.h"
+#include "ui/widgets/selection/selection_window.h"
 
 int main(int argc, char** argv) {
   if (!vs::UsageGiven(argc, 3, "selection_window_shot <program folder> <picture.png> [--heaters]")) return 2;

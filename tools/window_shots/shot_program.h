@@ -10,7 +10,7 @@
 #include "app/null_services.h"
 #include "app/startup.h"
 #include "core/prompt.h"
-#include "ui/widgets/selection_window_services.h"
+#include "ui/widgets/common/window_services.h"
 
 namespace vs {
 
@@ -21,7 +21,7 @@ class ShotProgram {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   }
   bool Start(const char* folder) { return StartUp(state, folder, "0.1", prompt); }
-  SelectionWindowServices Services() { return {prompt, dialogs, opener}; }
+  WindowServices Services() { return {prompt, dialogs, opener}; }
 
   AppState state;
   SilentPrompt prompt;

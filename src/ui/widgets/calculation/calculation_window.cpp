@@ -1,0 +1,229 @@
+// The calculation window (see calculation_window.h).
+#include "ui/widgets/calculation/calculation_window.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+
+#include "app/app_state.h"
+#include "app/document_opener.h"
+#include "app/documents.h"
+#include "app/qt/currency_format_qt.h"
+#include "app/version.h"
+#include "controls/graphic_button.h"
+#include "ui/calculation/calculation_defaults.h"
+#include "ui/calculation/calculation_captions.h"
+#include "ui/screen/screen_switch.h"
+#include "ui/widgets/calculation/calculation_binder.h"
+#include "ui/widgets/price/price_window.h"
+#include "ui/widgets/calculation/load_bar_chart_picture.h"
+#include "ui/widgets/calculation/payback_window.h"
+#include "ui/charts/load_bar_chart.h"
+#include "lang/phrase_list.h"
+#include "ui/widgets/common/form_background.h"
+#include "ui/widgets/common/main_menus.h"
+#include "ui/widgets/common/main_window_show.h"
+#include "ui/widgets/common/numeric_field.h"
+#include "ui/widgets/selection/selection_window.h"
+#include "ui/widgets/common/form_geometry.h"
+
+namespace vs {
+namespace {
+
+// The window's design size in twips, kept when "Def.ini" holds none.
+constexpr std::int32_t kWidthTwips = 15375;
+constexpr std::int32_t kHeightTwips = 10830;
+
+QString CaptionOf(std::string_view objectName) {
+  return ShownCaption(DesignCaption(CalculationCaptions(), objectName).value_or(objectName));
+}
+
+CalculationSession SessionFrom(AppState& state) {
+  ProductData& product = state.Product;
+  return CalculationSession{.catalogue = product.Catalogue,
+                            .supplies = product.Supplies,
+                            .prices = product.Prices,
+                            .units = state.Units,
+                            .previousPressure = state.PreviousPressure,
+                            .previousAirflow = state.PreviousAirflow,
+                            .selection = state.Selection,
+                            .calculation = state.Calculation,
+                            .settingsModified = state.SettingsModified,
+                            .decimalSeparator = state.DecimalSeparator,
+                            .currency = CurrencyFormatFrom(QLocale()),
+                            .loadDefaults = {},
+                            .redraw = {}};
+}
+
+}  // namespace
+
+CalculationWindow::CalculationWindow(AppState& state, WindowServices services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      state_(state),
+      services_(services) {
+  setObjectName(kObjectName);
+  setWindowTitle(CaptionOf(kObjectName));
+  setFont(QFont("Arial", 9));
+
+  CalculationSession session = SessionFrom(state_);
+  // New reads the defaults the last close wrote.
+  session.loadDefaults = [this] {
+    LoadCalculationDefaults(state_.SettingsPath(), *screen_, state_.Calculation, state_.Selection,
+                            state_.SettingsModified, state_.DecimalSeparator);
+  };
+  screen_ = std::make_unique<CalculationScreen>(std::move(session));
+
+  auto* form = new FormBackground(this);
+  form->setObjectName("Form8Background");
+  setCentralWidget(form);
+  BuildMenus();
+  controls_ = BuildCalculationControls(form);
+  PlaceLoadCharts();
+  binder_ = std::make_unique<CalculationBinder>(*screen_, controls_, state_.Units);
+  document_ = std::make_unique<CalculationDocument>(CalculationDocumentSession{
+      *screen_, services_.prompt, services_.dialogs, state_.Calculation, state_.Units, state_.Selection,
+      state_.Product.Supplies, state_.SettingsModified, state_.DecimalSeparator, state_.AppFolder,
+      state_.SettingsPath()});
+  binder_->OnRefreshed([this] {
+    RefreshMenus();
+    for (QWidget* picture : controls_.pictures)
+      if (auto* chart = qobject_cast<LoadBarChartPicture*>(picture)) chart->Refresh();
+    if (payBack_ && payBack_->isVisible()) payBack_->Refresh();
+  });
+  ConnectButtons();
+
+  // Fixed at the design size, centred on the screen. The size the close
+  // stores is the outer one and is not read back: applied to the inside, it
+  // would grow by the frame every session.
+  setFixedSize(TwipsToPixels(*this, kWidthTwips), TwipsToPixels(*this, kHeightTwips));
+  CentreOnScreen(*this);
+}
+
+CalculationWindow::~CalculationWindow() = default;
+
+void CalculationWindow::OpenPayBack() {
+  if (!payBack_) {
+    payBack_ = std::make_unique<PayBackWindow>(
+        *screen_, PayBackWindowContext{&state_.Phrases, state_.LanguageFontName, CurrencyFormatFrom(QLocale()),
+                                       state_.DecimalSeparator, state_.SettingsPath()});
+    // The pay-back window recalculates after the dialog itself; prices
+    // change nothing this window shows.
+    payBack_->OnPrice([this] { ShowPriceDialog(state_, services_.prompt, payBack_.get()); });
+  }
+  binder_->Run([this] { screen_->PayBackOpened(); });
+  payBack_->Refresh();
+  payBack_->show();
+  payBack_->raise();
+  payBack_->activateWindow();
+}
+
+void CalculationWindow::PlaceLoadCharts() {
+  // The layout leaves a box per season; the bar charts take their places
+  // and draw the screen's load texts whenever they are painted.
+  for (std::size_t i = 0; i < controls_.pictures.size(); ++i) {
+    QWidget*& slot = controls_.pictures[i];
+    const Season season = i == 0 ? Season::Heating : Season::Cooling;
+    auto loads = [this, season] {
+      return LoadBarsOf(screen_->SeasonTexts(season), state_.DecimalSeparator,
+                        [this](std::string_view key) { return TranslatePhrase(state_.Phrases, key); });
+    };
+    auto* chart = new LoadBarChartPicture(season, std::move(loads), font().family(), slot->parentWidget());
+    chart->setGeometry(slot->geometry());
+    chart->setAccessibleName(slot->accessibleName());
+    chart->Refresh();
+    chart->show();
+    delete slot;
+    slot = chart;
+  }
+}
+
+void CalculationWindow::BuildMenus() {
+  const CaptionLookup caption = CaptionOf;
+  const FileMenu file = BuildFileMenu(this, caption, DocumentFileCommands(this));
+  save_ = file.save;
+  // The calculation report is not built yet.
+  file.print->setEnabled(false);
+
+  // The units dialog is not built yet.
+  QMenu* option = AddMainMenu(this, caption, "mnuOption");
+  AddMenuEntry(option, caption, "mnuUnits")->setEnabled(false);
+  // The calculation takes the edited prices at once.
+  connect(AddMenuEntry(option, caption, "mnuPrice"), &QAction::triggered, this, [this] {
+    ShowPriceDialog(state_, services_.prompt, this);
+    binder_->Run([this] { screen_->PricesChanged(); });
+  });
+
+  QMenu* help = AddMainMenu(this, caption, "mnuHelp");
+  connect(AddMenuEntry(help, caption, "mnuCalculationHelp"), &QAction::triggered, this, [this] {
+    OpenProgramDocument(services_.opener, services_.prompt, state_.AppFolder, CalculationHelpName());
+  });
+  help->addSeparator();
+  connect(AddMenuEntry(help, caption, "mnuVersion"), &QAction::triggered, this,
+          [this] { ShowVersion(services_.prompt); });
+}
+
+void CalculationWindow::ConnectButtons() {
+  // 0 the report is not built yet: disabled.
+  controls_.buttons[0]->setEnabled(false);
+  connect(controls_.buttons[3], &ctlGraphicButton::Click, this, [this] { OpenPayBack(); });
+  connect(controls_.buttons[1], &ctlGraphicButton::Click, this, [this] { OpenSpecification(); });
+  connect(controls_.buttons[2], &ctlGraphicButton::Click, this, [this] { SwitchToSelection(); });
+}
+
+void CalculationWindow::RefreshMenus() {
+  if (save_ && document_) save_->setEnabled(document_->SaveEnabled());
+}
+
+// Without a chosen model the name is empty and nothing opens.
+void CalculationWindow::OpenSpecification() {
+  OpenProgramDocument(services_.opener, services_.prompt, state_.AppFolder,
+                      SpecificationSheetName(state_.Calculation.CalcModel, state_.Calculation.CalcFrequencyText));
+}
+
+void CalculationWindow::Load() {
+  const bool wasEnabled = screen_->EventsEnabled();
+  screen_->Open();
+  screen_->SetEventsEnabled(wasEnabled);
+  binder_->Refresh();
+}
+
+void CalculationWindow::SwitchToSelection() {
+  binder_->ConfirmFocused();
+  // The other screen opens first (it makes itself the active system), so
+  // this close asks no "Stop" question.
+  SwitchMainScreens(
+      state_, [this] { OpenSelectionWindow(state_, services_); },
+      [this] {
+        switching_ = true;
+        close();
+        switching_ = false;
+      });
+}
+
+void CalculationWindow::closeEvent(QCloseEvent* event) {
+  binder_->ConfirmFocused();
+  // The outer size in whole twips, as the next opening takes it.
+  const QRect outer = frameGeometry();
+  const auto reason =
+      switching_ ? CalculationDocument::CloseReason::SwitchToSelection : CalculationDocument::CloseReason::User;
+  bool close = false;
+  binder_->Run([&] {
+    close = document_->Close(reason, PixelsToTwips(*this, outer.height()), PixelsToTwips(*this, outer.width()));
+  });
+  if (!close) {
+    event->ignore();
+    activateWindow();
+    return;
+  }
+  if (payBack_) payBack_->close();
+  event->accept();
+}
+
+CalculationWindow* OpenCalculationWindow(AppState& state, WindowServices services) {
+  state.ActiveSystem = 1;
+  auto* window = ShowMainWindow(new CalculationWindow(state, services));
+  window->activateWindow();
+  return window;
+}
+
+}  // namespace vs

@@ -1,0 +1,235 @@
+// The chart window (see chart_window.h).
+#include "ui/widgets/chart/chart_window.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QCloseEvent>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenuBar>
+
+#include "app/app_state.h"
+#include "app/file_dialogs.h"
+#include "app/settings_operations.h"
+#include "core/numbers.h"
+#include "core/prompt.h"
+#include "lang/phrase_list.h"
+#include "ui/widgets/chart/chart_picture.h"
+#include "ui/widgets/price/price_window.h"
+#include "ui/widgets/common/form_geometry.h"
+
+namespace vs {
+namespace {
+
+constexpr const char* kSection = "Form3";
+// A stored side beyond this (50 inches) comes from a broken file, not a screen.
+constexpr std::int32_t kLargestTwips = 50 * 1440;
+// Below this (a quarter inch) the window could not be found again.
+constexpr std::int32_t kSmallestTwips = 360;
+
+// The read-out frame and its rows, in twips from the frame's corner.
+constexpr int kFrameWidth = 2712;
+constexpr int kFrameHeight = 1344;
+
+constexpr const char* kReadoutNames[6] = {"Dry bulb temperature", "Wet bulb temperature", "Dew point",
+                                          "Relative humidity",    "Absolute humidity",    "Enthalpy"};
+
+QString Q(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+ChartWindowSize UsableChartWindowSize(std::int32_t height, std::int32_t width) {
+  auto usable = [](std::int32_t v) { return v >= kSmallestTwips && v <= kLargestTwips; };
+  if (!usable(height) || !usable(width)) return {};
+  return {height, width};
+}
+
+ChartWindow::ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent, Qt::Window), state_(state), prompt_(prompt), dialogs_(dialogs) {
+  setObjectName(kObjectName);
+  setWindowTitle(Q(TranslatePhrase(state_.Phrases, "Psychometric chart")));
+  QFont font("Arial");
+  font.setPointSizeF(10.5);
+  font.setBold(true);
+  setFont(font);
+  QPalette grey = palette();
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
+  setPalette(grey);
+
+  picture_ = new ChartPicture(
+      [this] {
+        ChartTexts texts;
+        const PhraseList& phrases = state_.Phrases;
+        texts.translate = [&phrases](std::string_view key) { return TranslatePhrase(phrases, key); };
+        // The captions of the hidden Label2(4) and Label2(5).
+        texts.outdoorAirLoad = TranslatePhrase(phrases, "Outdoor air load");
+        texts.heatRecovery = TranslatePhrase(phrases, "Aerivo heat recovery");
+        texts.decimalSeparator = state_.DecimalSeparator;
+        QString family = state_.LanguageFontName.empty() ? QStringLiteral("Arial") : Q(state_.LanguageFontName);
+        return ChartScene{state_.Selection, state_.Units, std::move(texts), family};
+      },
+      this);
+  setCentralWidget(picture_);
+  picture_->OnPointer([this](double x, double y) { ShowReadout(x, y); });
+  picture_->CopyAction()->setText(Q(TranslatePhrase(state_.Phrases, "Copy")));
+  picture_->SaveAsAction()->setText(Q(TranslatePhrase(state_.Phrases, "Save as\xE2\x80\xA6")));
+  connect(picture_->CopyAction(), &QAction::triggered, this, &ChartWindow::CopyChart);
+  connect(picture_->SaveAsAction(), &QAction::triggered, this, &ChartWindow::SaveChartAs);
+
+  BuildMenu();
+  BuildReadoutPanel();
+  SetReadout({});
+  SetReadoutUnits();
+  ApplyStoredSize();
+  state_.ChartOpen = true;
+}
+
+// Destroyed without closing (its owner went first): the chart is gone all
+// the same, and redraw requests must find it closed.
+ChartWindow::~ChartWindow() { state_.ChartOpen = false; }
+
+// Rounded both ways, so a size read and written back stays where it was.
+int ChartWindow::Pixels(int twips) const { return TwipsToPixels(*this, twips); }
+int ChartWindow::Twips(int pixels) const { return PixelsToTwips(*this, pixels); }
+
+void ChartWindow::BuildMenu() {
+  auto add = [this](QMenu* menu, const char* name, const char* caption) {
+    QAction* action = menu->addAction(Q(TranslatePhrase(state_.Phrases, caption)));
+    action->setObjectName(name);
+    return action;
+  };
+  QMenu* option = menuBar()->addMenu(Q(TranslatePhrase(state_.Phrases, "Option")));
+  option->setObjectName("mnuOption");
+  // The units dialog is not built yet.
+  add(option, "mnuUnits", "Units")->setEnabled(false);
+  connect(add(option, "mnuPrice", "Price"), &QAction::triggered, this,
+          [this] { ShowPriceDialog(state_, prompt_, this); });
+  connect(add(option, "mnuModels", "Models"), &QAction::triggered, this, [this] {
+    if (models_) models_();
+  });
+}
+
+void ChartWindow::BuildReadoutPanel() {
+  frame_ = new QGroupBox(Q(TranslatePhrase(state_.Phrases, "Psychromelric Points")), picture_);
+  frame_->setObjectName("Frame1");
+  frame_->setGeometry(0, 0, Pixels(kFrameWidth), Pixels(kFrameHeight));
+  frame_->setAutoFillBackground(true);
+  QPalette grey = frame_->palette();
+  grey.setColor(QPalette::Window, QColor(192, 192, 192));
+  frame_->setPalette(grey);
+
+  QFont small("Arial");
+  small.setPointSizeF(7.5);
+  auto* grid = new QGridLayout(frame_);
+  // The names take what the values and units leave of the frame's width.
+  grid->setContentsMargins(Pixels(30), Pixels(15), Pixels(30), Pixels(30));
+  grid->setHorizontalSpacing(Pixels(45));
+  grid->setVerticalSpacing(1);
+  grid->setColumnStretch(0, 1);
+  for (int i = 0; i < 6; ++i) {
+    auto* name = new QLabel(Q(TranslatePhrase(state_.Phrases, kReadoutNames[i])), frame_);
+    name->setObjectName(QString("Label4(%1)").arg(i));
+    auto* value = new QLabel(frame_);
+    value->setObjectName(QString("Label1(%1)").arg(i));
+    value->setFrameShape(QFrame::Box);
+    value->setAutoFillBackground(true);
+    QPalette white = value->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    value->setPalette(white);
+    value->setFixedWidth(Pixels(600));
+    auto* unit = new QLabel(frame_);
+    unit->setObjectName(QString("Label3(%1)").arg(i));
+    for (QLabel* label : {name, value, unit}) label->setFont(small);
+    name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    value->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    grid->addWidget(name, i, 0);
+    grid->addWidget(value, i, 1);
+    grid->addWidget(unit, i, 2);
+    values_[static_cast<std::size_t>(i)] = value;
+    units_[static_cast<std::size_t>(i)] = unit;
+  }
+
+  // The texts of the two load markers: hidden, kept for the language files.
+  const std::pair<int, const char*> markers[] = {{4, "Outdoor air load"}, {5, "Aerivo heat recovery"}};
+  for (const auto& [index, text] : markers) {
+    auto* label = new QLabel(Q(TranslatePhrase(state_.Phrases, text)), picture_);
+    label->setObjectName(QString("Label2(%1)").arg(index));
+    label->hide();
+  }
+}
+
+void ChartWindow::SetReadout(const ChartReadoutValues& values) {
+  for (std::size_t i = 0; i < values.size(); ++i) values_[i]->setText(Q(values[i]));
+}
+
+void ChartWindow::SetReadoutUnits() {
+  const auto texts = ChartReadoutUnitTexts(state_.Units);
+  for (std::size_t i = 0; i < texts.size(); ++i) {
+    units_[i]->setText(Q(texts[i]));
+    // Read as "Dry bulb temperature under the pointer (°C)".
+    values_[i]->setAccessibleName(Q(TranslatePhrase(state_.Phrases, kReadoutNames[i]) +
+                                    " under the pointer (" + texts[i] + ")"));
+  }
+}
+
+void ChartWindow::ApplyStoredSize() {
+  std::int32_t height = kDesignHeight;
+  std::int32_t width = kDesignWidth;
+  LoadWindowSize(state_.SettingsPath(), kSection, height, width, state_.DecimalSeparator);
+  const ChartWindowSize size = UsableChartWindowSize(height, width);
+  resize(Pixels(size.width), Pixels(size.height));
+}
+
+void ChartWindow::Redraw() {
+  if (!state_.ChartOpen) return;
+  picture_->update();
+}
+
+void ChartWindow::ShowReadout(double x, double y) {
+  SetReadout(ShowChartReadout(x, y, state_.Units, state_.DecimalSeparator));
+}
+
+std::array<QString, 6> ChartWindow::ReadoutTexts() const {
+  std::array<QString, 6> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = values_[i]->text();
+  return texts;
+}
+
+void ChartWindow::CopyChart() {
+  QGuiApplication::clipboard()->setImage(ChartImage(picture_->Scene(), picture_->size()));
+}
+
+void ChartWindow::SaveChartAs() {
+  const std::optional<std::string> chosen =
+      dialogs_.Show(FileDialogKind::Save, "PNG image (*.png)|*.png|SVG image (*.svg)|*.svg", state_.AppFolder);
+  if (!chosen || chosen->empty()) return;
+  std::string path = *chosen;
+  const QString suffix = QFileInfo(Q(path)).suffix().toLower();
+  if (suffix != "png" && suffix != "svg") path += ".png";
+  if (QFileInfo::exists(Q(path)) &&
+      prompt_.Ask(path + " already exists. Replace it?", {}, PromptButtons::YesNo, PromptIcon::Question,
+                  PromptAnswer::No) != PromptAnswer::Yes)
+    return;
+  if (const WriteResult written = SaveChartPicture(picture_->Scene(), picture_->size(), path); !written)
+    prompt_.Tell(written.message, PromptIcon::Exclamation);
+}
+
+void ChartWindow::closeEvent(QCloseEvent* event) {
+  const SettingsWriteResult saved =
+      SaveWindowSize(state_.SettingsPath(), kSection, Twips(height()), Twips(width()));
+  state_.ChartOpen = false;
+  if (!saved) prompt_.Tell(saved.Error, PromptIcon::Exclamation);
+  event->accept();
+}
+
+void ChartWindow::changeEvent(QEvent* event) {
+  // Losing the focus empties the read-out: the pointer is elsewhere now.
+  // (isActiveWindow would count the selection window, its parent, as this.)
+  if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() != this) SetReadout({});
+  QMainWindow::changeEvent(event);
+}
+
+}  // namespace vs

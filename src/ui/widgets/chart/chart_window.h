@@ -1,0 +1,87 @@
+// The psychrometric chart window (Form3): the chart filling the client area,
+// the read-out panel of the air state under the pointer, the Option menu and
+// the picture's export. It draws the program's current selection; while it
+// is open (AppState::ChartOpen) the selection screen asks it to redraw after
+// every recomputation.
+#pragma once
+
+#include <QMainWindow>
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "ui/charts/chart_readout.h"
+
+class QAction;
+class QGroupBox;
+class QLabel;
+
+namespace vs {
+
+struct AppState;
+class ChartPicture;
+class FileDialogs;
+class Prompt;
+
+class ChartWindow : public QMainWindow {
+  Q_OBJECT
+ public:
+  static constexpr const char* kObjectName = "Form3";
+  // The design size in twips.
+  static constexpr std::int32_t kDesignHeight = 5475;
+  static constexpr std::int32_t kDesignWidth = 7635;
+
+  // Loads the window: read-out empty, its units set, the size of "Form3"
+  // read, ChartOpen set. The window is not shown.
+  ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, QWidget* parent = nullptr);
+  ~ChartWindow() override;
+
+  // Draws the chart again from the current selection; nothing while the
+  // chart is not open.
+  void Redraw();
+  // Option > "Models": the preference models window, modeless.
+  void OnModels(std::function<void()> handler) { models_ = std::move(handler); }
+
+  // The read-out for the pointer at (x, y) in chart units.
+  void ShowReadout(double x, double y);
+  // Label1(0..5) as shown.
+  std::array<QString, 6> ReadoutTexts() const;
+
+  // The context menu's operations.
+  void CopyChart();
+  void SaveChartAs();
+
+  ChartPicture& Picture() const { return *picture_; }
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+  void changeEvent(QEvent* event) override;
+
+ private:
+  void BuildMenu();
+  void BuildReadoutPanel();
+  void SetReadout(const ChartReadoutValues& values);
+  void SetReadoutUnits();
+  void ApplyStoredSize();
+  int Pixels(int twips) const;
+  int Twips(int pixels) const;
+
+  AppState& state_;
+  Prompt& prompt_;
+  FileDialogs& dialogs_;
+  ChartPicture* picture_ = nullptr;
+  QGroupBox* frame_ = nullptr;
+  std::array<QLabel*, 6> values_{};
+  std::array<QLabel*, 6> units_{};
+  std::function<void()> models_;
+};
+
+// The window size kept in "Form3", or the design size when the stored one is
+// missing, not positive or too large for any screen (twips).
+struct ChartWindowSize {
+  std::int32_t height = ChartWindow::kDesignHeight;
+  std::int32_t width = ChartWindow::kDesignWidth;
+};
+ChartWindowSize UsableChartWindowSize(std::int32_t height, std::int32_t width);
+
+}  // namespace vs

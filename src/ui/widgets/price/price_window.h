@@ -1,0 +1,65 @@
+// The price dialog (Form7): the price list in rows of 13 with a scroll bar,
+// the derived columns with their percentages, the currency symbol, OK and
+// CANCEL. Modal; it edits the price list in place through its model.
+#pragma once
+
+#include <QDialog>
+#include <array>
+#include <memory>
+
+#include "ui/price/price_screen.h"
+
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QScrollBar;
+
+namespace vs {
+
+struct AppState;
+
+class PriceWindow : public QDialog {
+ public:
+  PriceWindow(AppState& state, Prompt& prompt, QWidget* parent = nullptr);
+  ~PriceWindow() override;
+
+  PriceDialog& Model() { return *model_; }
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  // A length of the 96 dpi design in pixels of the dialog's screen.
+  int Px(int pixels) const;
+  void Build();
+  void BuildRows();
+  void BuildPercent(int j);
+  void ApplyCaptions();
+  void ShowModel();  // puts the model's texts and states into the controls
+  void ShowRows();
+  void MoveFocus(const PriceDialog::Focus& from);
+  void PressOk();
+  void PressCancel();
+
+  AppState& state_;
+  std::unique_ptr<PriceDialog> model_;
+  bool filling_ = false;  // the model's texts go in; no edits from them
+  std::array<QLabel*, PriceDialog::kRows> names_{};
+  std::array<std::array<QLineEdit*, PriceDialog::kRows>, 3> prices_{};
+  std::array<QLineEdit*, 2> percents_{};
+  std::array<QScrollBar*, 2> percentBars_{};
+  std::array<QCheckBox*, 2> defaults_{};
+  QCheckBox* showSensible_ = nullptr;
+  QScrollBar* rows_ = nullptr;
+  QLineEdit* currency_ = nullptr;
+  QPushButton* ok_ = nullptr;
+  QPushButton* cancel_ = nullptr;
+};
+
+// Opens the price dialog modally over `parent`; true when it closed with OK
+// (the price file then holds the list). Callers recompute afterwards either
+// way, since an accepted edit is in force at once.
+bool ShowPriceDialog(AppState& state, Prompt& prompt, QWidget* parent);
+
+}  // namespace vs

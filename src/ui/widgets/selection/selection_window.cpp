@@ -1,0 +1,214 @@
+// The selection window (see selection_window.h).
+#include "ui/widgets/selection/selection_window.h"
+
+#include <QCloseEvent>
+#include <QMenu>
+
+#include "app/app_state.h"
+#include "app/document_opener.h"
+#include "app/documents.h"
+#include "app/settings_operations.h"
+#include "app/version.h"
+#include "controls/graphic_button.h"
+#include "controls/graphic_combo.h"
+#include "ui/selection/selection_captions.h"
+#include "ui/screen/screen_switch.h"
+#include "ui/selection/selection_defaults.h"
+#include "ui/widgets/calculation/calculation_window.h"
+#include "ui/widgets/chart/chart_window.h"
+#include "ui/widgets/common/form_background.h"
+#include "ui/widgets/common/form_geometry.h"
+#include "ui/widgets/common/main_menus.h"
+#include "ui/widgets/common/main_window_show.h"
+#include "ui/widgets/preferences/preference_window.h"
+#include "ui/widgets/price/price_window.h"
+#include "ui/widgets/selection/selection_binder.h"
+
+namespace vs {
+namespace {
+
+// The window's design size in twips: 15375 × 10830.
+constexpr int kWidthTwips = 15375;
+constexpr int kHeightTwips = 10830;
+
+QString CaptionOf(std::string_view objectName) {
+  return ShownCaption(SelectionDesignCaption(objectName).value_or(objectName));
+}
+
+SelectionSession SessionFrom(AppState& state, Prompt& prompt, std::function<void()> redrawChart) {
+  ProductData& product = state.Product;
+  auto loadPreferences = [&state] {
+    LoadPreferences(state.SettingsPath(), state.Product.Models, state.FanSpeedChecks, state.DecimalSeparator);
+  };
+  auto readDefaults = [&state](SelectionScreen& screen) {
+    return PutSelectionDefaults(state.SettingsPath(), screen);
+  };
+  return {product.Catalogue,      product.Models,       product.Supplies,       state.Units,
+          state.PreviousPressure, state.PreviousAirflow, state.DecimalSeparator, state.Selection,
+          state.SettingsModified, state.FanSpeedChecks,  &prompt,                loadPreferences,
+          readDefaults,           redrawChart};
+}
+
+}  // namespace
+
+SelectionWindow::SelectionWindow(AppState& state, WindowServices services, QWidget* parent)
+    : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                              Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      state_(state),
+      services_(services) {
+  setObjectName(kObjectName);
+  setWindowTitle(CaptionOf(kObjectName));
+  setFont(QFont("Arial", 9));
+
+  screen_ = std::make_unique<SelectionScreen>(SessionFrom(state_, services_.prompt, [this] {
+    if (chart_) chart_->Redraw();
+  }));
+  document_ = std::make_unique<SelectionDocument>(SelectionDocumentSession{
+      *screen_, services_.prompt, services_.dialogs, state_.AppFolder, state_.SettingsPath()});
+
+  auto* form = new FormBackground(this);
+  form->setObjectName("Form2Background");
+  setCentralWidget(form);
+  BuildMenus();
+  controls_ = BuildSelectionControls(form);
+  binder_ = std::make_unique<SelectionBinder>(*screen_, controls_);
+  binder_->OnRefreshed([this] { RefreshMenus(); });
+  ConnectButtons();
+
+  // Loaded on its first showing; the marks it shows are those of the
+  // program's model list.
+  ProductData& product = state_.Product;
+  preferences_ = new PreferenceWindow(
+      PreferenceSession{product.Catalogue, product.Models, product.Supplies, state_.Units, state_.DecimalSeparator,
+                        state_.Selection, state_.FanSpeedChecks, state_.SettingsPath(),
+                        [this] { binder_->Run([this] { screen_->PreferencesChanged(); }); }},
+      this);
+
+  // Fixed size, centred on the screen.
+  setFixedSize(TwipsToPixels(*this, kWidthTwips), TwipsToPixels(*this, kHeightTwips));
+  CentreOnScreen(*this);
+}
+
+SelectionWindow::~SelectionWindow() = default;
+
+void SelectionWindow::BuildMenus() {
+  const CaptionLookup caption = CaptionOf;
+  const FileMenu file = BuildFileMenu(this, caption, DocumentFileCommands(this));
+  save_ = file.save;
+  // The selection report is not built yet: its entry stays disabled.
+  file.print->setEnabled(false);
+
+  // The units dialog is not built yet: its entry stays disabled.
+  QMenu* option = AddMainMenu(this, caption, "mnuOption");
+  AddMenuEntry(option, caption, "mnuUnits")->setEnabled(false);
+  connect(AddMenuEntry(option, caption, "mnuPrice"), &QAction::triggered, this,
+          [this] { ShowPriceDialog(state_, services_.prompt, this); });
+  connect(AddMenuEntry(option, caption, "mnuModels"), &QAction::triggered, this, [this] { OpenPreferences(); });
+
+  QMenu* help = AddMainMenu(this, caption, "mnuHelp");
+  connect(AddMenuEntry(help, caption, "mnuHelpContents"), &QAction::triggered, this, [this] { OpenHelp(); });
+  help->addSeparator();
+  connect(AddMenuEntry(help, caption, "mnuVersion"), &QAction::triggered, this,
+          [this] { ShowVersion(services_.prompt); });
+}
+
+void SelectionWindow::ConnectButtons() {
+  // 0 the selection report is not built yet: disabled. 1 opens the
+  // specification sheet, 2 switches to the calculation screen, 3 the chart.
+  controls_.buttons[0]->setEnabled(false);
+  connect(controls_.buttons[1], &ctlGraphicButton::Click, this, [this] { OpenSpecification(); });
+  connect(controls_.buttons[2], &ctlGraphicButton::Click, this, [this] { SwitchToCalculation(); });
+  connect(controls_.buttons[3], &ctlGraphicButton::Click, this, [this] { OpenChart(); });
+}
+
+void SelectionWindow::Load() {
+  const bool wasEnabled = screen_->EventsEnabled();
+  screen_->SetEventsEnabled(false);
+  for (const std::string& label : screen_->PowerSupplyLabels())
+    controls_.frequency->pAddItem(QString::fromStdString(label));
+  screen_->Load();
+  screen_->SetEventsEnabled(wasEnabled);
+  binder_->Refresh();
+}
+
+void SelectionWindow::FocusInitialField() {
+  activateWindow();
+  binder_->FocusField(screen_->InitialFocus());
+}
+
+void SelectionWindow::RefreshMenus() {
+  if (save_) save_->setEnabled(document_->SaveEnabled());
+  // New and Open replace the marks; a shown preference window follows.
+  if (preferences_) preferences_->RefillIfShown();
+}
+
+ChartWindow* SelectionWindow::Chart() const { return chart_.data(); }
+
+ChartWindow& SelectionWindow::OpenChart() {
+  if (!chart_) {
+    chart_ = new ChartWindow(state_, services_.prompt, services_.dialogs, this);
+    chart_->setAttribute(Qt::WA_DeleteOnClose);
+    chart_->OnModels([this] { preferences_->ShowModeless(); });
+  }
+  chart_->show();
+  chart_->raise();
+  chart_->activateWindow();
+  return *chart_;
+}
+
+void SelectionWindow::OpenPreferences() {
+  binder_->ConfirmFocused();
+  screen_->PrepareFanSpeedGroups();
+  preferences_->ShowModal();
+}
+
+void SelectionWindow::OpenHelp() {
+  OpenProgramDocument(services_.opener, services_.prompt, state_.AppFolder, SelectionHelpName());
+}
+
+// Without a chosen model the name is empty and nothing opens.
+void SelectionWindow::OpenSpecification() {
+  OpenProgramDocument(
+      services_.opener, services_.prompt, state_.AppFolder,
+      SpecificationSheetName(state_.Selection.SelectedModel, state_.Selection.SelectedFrequencyText));
+}
+
+void SelectionWindow::SwitchToCalculation() {
+  binder_->ConfirmFocused();
+  // The other screen opens first (it makes itself the active system), so
+  // this close asks no "Stop" question.
+  SwitchMainScreens(
+      state_, [this] { OpenCalculationWindow(state_, services_); },
+      [this] {
+        switching_ = true;
+        close();
+        switching_ = false;
+      });
+}
+
+void SelectionWindow::closeEvent(QCloseEvent* event) {
+  binder_->ConfirmFocused();
+  bool close = false;
+  const auto reason =
+      switching_ ? SelectionDocument::CloseReason::SwitchToCalculation : SelectionDocument::CloseReason::User;
+  binder_->Run([&] { close = document_->Close(reason); });
+  if (!close) {
+    event->ignore();
+    activateWindow();
+    return;
+  }
+  // The chart and the preference models go with the screen; the units
+  // dialog is not built yet.
+  if (chart_) chart_->close();
+  preferences_->CloseWithScreen();
+  event->accept();
+}
+
+SelectionWindow* OpenSelectionWindow(AppState& state, WindowServices services) {
+  state.ActiveSystem = 0;
+  auto* window = ShowMainWindow(new SelectionWindow(state, services));
+  window->FocusInitialField();
+  return window;
+}
+
+}  // namespace vs

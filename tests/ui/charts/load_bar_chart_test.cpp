@@ -1,0 +1,134 @@
+// The outdoor-air-load bar charts: the kW scale from the conventional load,
+// the grid and its two labels, the bars and the recovered boxes.
+#include "ui/charts/load_bar_chart.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <vector>
+
+#include "ui/charts/recording_canvas.h"
+
+namespace vs {
+namespace {
+
+using test::DrawOp;
+using test::RecordingCanvas;
+
+LoadBarTexts Loads(const char* aerivo, const char* sensible, const char* conventional, char sep = '.') {
+  LoadBarTexts t;
+  t.aerivo = aerivo;
+  t.sensible = sensible;
+  t.conventional = conventional;
+  t.decimalSeparator = sep;
+  return t;
+}
+
+std::vector<double> GridXs(const RecordingCanvas& c) {
+  std::vector<double> xs;
+  for (const DrawOp& op : c.ops)
+    if (op.kind == DrawOp::Line && op.colour == kLoadGridColour) xs.push_back(op.x1);
+  return xs;
+}
+
+TEST(LoadBarChart, SpanFromTheConventionalLoad) {
+  struct Case {
+    const char* conventional;
+    char sep;
+    double span;
+  };
+  const Case cases[] = {
+      {"2.34", '.', 30}, {"2,34", ',', 30}, {"2.5", '.', 30},  // halves to even
+      {"3.5", '.', 50},  {"0", '.', 10},    {"-1", '.', 10},  // never below one kilowatt
+      {"-2.34", '.', 10},
+  };
+  for (const Case& c : cases)
+    EXPECT_DOUBLE_EQ(LoadChartSpan(Loads("1", "1", c.conventional, c.sep)), c.span) << c.conventional;
+}
+
+TEST(LoadBarChart, ScaleGridAndLabelsFor234Kilowatts) {
+  RecordingCanvas c;
+  DrawLoadBarChart(c, Season::Heating, Loads("0.56", "1.12", "2.34"));
+  ASSERT_EQ(c.ops.front().kind, DrawOp::Scale);
+  EXPECT_DOUBLE_EQ(c.ops.front().x1, -15);
+  EXPECT_DOUBLE_EQ(c.ops.front().y1, 96);
+  EXPECT_DOUBLE_EQ(c.ops.front().x2, 33);
+  EXPECT_DOUBLE_EQ(c.ops.front().y2, -16);
+  EXPECT_EQ(GridXs(c), (std::vector<double>{0, 10, 20, 30}));
+  // Only the first and the last grid line are labelled.
+  for (const char* absent : {"1", "2"}) EXPECT_EQ(c.FindText(absent), nullptr) << absent;
+  const DrawOp* zero = c.FindText("0", kBlack);
+  const DrawOp* three = c.FindText("3", kBlack);
+  ASSERT_NE(zero, nullptr);
+  ASSERT_NE(three, nullptr);
+  EXPECT_DOUBLE_EQ(three->x1, 30 - c.TextWidth("3") / 2);
+  EXPECT_DOUBLE_EQ(three->y1, 0);
+  EXPECT_NE(c.FindText("Outdoor air load Heating(Winter)"), nullptr);
+  EXPECT_EQ(c.ops.back().kind, DrawOp::Text);
+}
+
+TEST(LoadBarChart, BarsAndRecoveredBoxes) {
+  RecordingCanvas c;
+  DrawLoadBarChart(c, Season::Cooling, Loads("0.56", "1.12", "2.34"));
+  std::vector<const DrawOp*> bars;
+  for (const DrawOp& op : c.ops)
+    if (op.kind == DrawOp::Box) bars.push_back(&op);
+  ASSERT_EQ(bars.size(), 3u);
+  struct Case {
+    double y, length;
+    const char* load;
+    const char* recovered;  // nullptr: the conventional bar has none
+  };
+  const Case cases[] = {{20, 5.6, "0.56", "1.78"}, {40, 11.2, "1.12", "1.22"}, {60, 23.4, "2.34", nullptr}};
+  const double h = c.TextHeight("0");
+  for (std::size_t i = 0; i < 3; ++i) {
+    const Case& k = cases[i];
+    EXPECT_EQ(bars[i]->colour, kLoadBarColour);
+    EXPECT_DOUBLE_EQ(bars[i]->y1, k.y - 5);
+    EXPECT_DOUBLE_EQ(bars[i]->y2, k.y + 5);
+    EXPECT_NEAR(bars[i]->x2, k.length, 1e-9);
+    const DrawOp* load = c.FindText(k.load, kWhite);
+    ASSERT_NE(load, nullptr) << k.load;
+    EXPECT_NEAR(load->x1 + c.TextWidth(k.load) / 2, k.length / 2, 1e-9);
+    EXPECT_DOUBLE_EQ(load->y1, k.y + h / 2);
+    if (!k.recovered) continue;
+    const DrawOp* diff = c.FindText(k.recovered, kBlack);
+    ASSERT_NE(diff, nullptr) << k.recovered;
+    EXPECT_NEAR(diff->x1 + c.TextWidth(k.recovered) / 2, (k.length + 23.4) / 2, 1e-9);
+    // The box's far side stands at the conventional load.
+    bool farSide = false;
+    for (const DrawOp& op : c.ops)
+      if (op.kind == DrawOp::Line && op.colour == kBlack && std::abs(op.x1 - 23.4) < 1e-9 &&
+          op.x2 == op.x1 && op.y1 == k.y - 5)
+        farSide = true;
+    EXPECT_TRUE(farSide) << k.y;
+  }
+  int recovered = 0;
+  for (const DrawOp& op : c.ops)
+    if (op.kind == DrawOp::Text && op.text == "Recovered") ++recovered;
+  EXPECT_EQ(recovered, 2);
+  EXPECT_NE(c.FindText("Outdoor air load Cooling(Summer)"), nullptr);
+}
+
+// Negative loads: the scale stays that of one kilowatt, not mirrored, and
+// the bars have no length while their texts keep the numbers.
+TEST(LoadBarChart, NegativeLoadsDrawNoBarsOnAPositiveScale) {
+  RecordingCanvas c;
+  DrawLoadBarChart(c, Season::Heating, Loads("-0.4", "-0.8", "-2.34"));
+  ASSERT_EQ(c.ops.front().kind, DrawOp::Scale);
+  EXPECT_DOUBLE_EQ(c.ops.front().x1, -5);
+  EXPECT_DOUBLE_EQ(c.ops.front().x2, 11);
+  EXPECT_EQ(GridXs(c), (std::vector<double>{0, 10}));
+  for (const DrawOp& op : c.ops)
+    if (op.kind == DrawOp::Box && op.colour == kLoadBarColour) {
+      EXPECT_EQ(op.x1, 0);
+      EXPECT_EQ(op.x2, 0);
+    }
+  for (const char* text : {"-0.4", "-0.8", "-2.34"}) EXPECT_NE(c.FindText(text, kWhite), nullptr) << text;
+  // What is recovered is still the difference of the numbers.
+  EXPECT_NE(c.FindText("-1.94", kBlack), nullptr);
+  EXPECT_NE(c.FindText("-1.54", kBlack), nullptr);
+}
+
+}  // namespace
+}  // namespace vs
