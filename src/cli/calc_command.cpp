@@ -94,7 +94,7 @@ bool EnterField(const ParsedArgs& args, const CliData& data, CalcScreenRun& run,
 
 // Types the bonus with its box checked; true when given (that recalculated).
 bool EnterBonus(const ParsedArgs& args, CalculationScreen& screen) {
-  const FieldDef& field = PayBackView::BonusField();
+  const FieldDef& field = PayBackScreen::BonusField();
   const UnitSettings first;
   const auto b = NumberOption(args, "bonus", OptionRange(field, *Range(field, first), first));
   if (!b) return false;

@@ -91,7 +91,7 @@ Json StateJson(const CalculationState& st) {
 }
 
 Json PayBackJson(const CliData& data, const CalculationScreen& screen) {
-  const PayBackView& pb = screen.PayBack();
+  const PayBackScreen& pb = screen.PayBack();
   Json j = Json::object();
   for (const ResultRow& row : PayBackResultRows()) {
     if (!row.name.starts_with(kPayBackPrefix)) continue;  // the year is printed with the state
@@ -107,7 +107,7 @@ Json PayBackJson(const CliData& data, const CalculationScreen& screen) {
   j["graph"] = Json{{"aerivo", LineJson(lines.aerivo)},
                     {"sensible", LineJson(lines.sensible)},
                     {"conventional", LineJson(lines.conventional)},
-                    {"showSensible", PayBackView::ShowsSensibleLine(data.product.Prices)}};
+                    {"showSensible", PayBackScreen::ShowsSensibleLine(data.product.Prices)}};
   return j;
 }
 
@@ -170,7 +170,7 @@ std::string CalcReport(const CliData& data, const CalcScreenRun& run) {
   }
   out += tbl.Render() + "\n";
 
-  const PayBackView& pb = screen.PayBack();
+  const PayBackScreen& pb = screen.PayBack();
   const std::string sym = pb.CurrencySymbol();
   auto triple = [&](std::string_view group, std::initializer_list<const char*> slots) {
     std::vector<std::string> cells = {CaptionWithUnit(Row(std::string(group) + "." + *slots.begin()), u, sym)};

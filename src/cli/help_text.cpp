@@ -321,7 +321,7 @@ std::string CalcOptionsHelp() {
   s += CalcSeasonLine("--heating-months N", "--cooling-months N", "per year", CalcField::HeatingMonths);
   s += CalcSeasonLine("--heating-energy-cost C", "--cooling-energy-cost C", "", CalcField::HeatingEnergyCost);
   s += CalcSeasonLine("--heating-cop C", "--cooling-cop C", "", CalcField::HeatingCop);
-  const Bounds bonus = *Range(PayBackView::BonusField(), UnitSettings{});
+  const Bounds bonus = *Range(PayBackScreen::BonusField(), UnitSettings{});
   s += "  --bonus N               bonus of the pay-back view, " + PlainText(bonus.low) + "-" + PlainText(bonus.high) +
        R"HELP( whole; giving
                           it checks the "Bonus" box (it lowers the Aerivo line

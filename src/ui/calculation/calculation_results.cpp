@@ -160,7 +160,7 @@ std::string CalculationResultText(const CalculationScreen& screen, std::string_v
   const Entry* e = Find(name);
   if (!e) return "";
   const Source& s = e->source;
-  const PayBackView& pb = screen.PayBack();
+  const PayBackScreen& pb = screen.PayBack();
   switch (s.kind) {
     case Source::Field:
       return screen.Text(CalcField::AirVolume);

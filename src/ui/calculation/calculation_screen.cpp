@@ -147,7 +147,7 @@ void CalculationScreen::ShowResults() {
 }
 
 std::optional<TextState> CalculationScreen::BonusKey(const TextState& box, char key) const {
-  return FilterKey(PayBackView::BonusField(), s_.units, box, key, s_.decimalSeparator);
+  return FilterKey(PayBackScreen::BonusField(), s_.units, box, key, s_.decimalSeparator);
 }
 
 void CalculationScreen::TypeBonus(std::string text) {

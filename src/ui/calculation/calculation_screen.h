@@ -140,7 +140,7 @@ class CalculationScreen {
 
   // --- The pay-back window
 
-  const PayBackView& PayBack() const { return payBack_; }
+  const PayBackScreen& PayBack() const { return payBack_; }
   std::optional<TextState> BonusKey(const TextState& box, char key) const;
   void TypeBonus(std::string text);  // a change of the bonus text
   void LeaveBonus();                 // Bonus = the text's amount, 0 when empty
@@ -179,7 +179,7 @@ class CalculationScreen {
   List powerSupplies_, models_, fanSpeeds_;
   std::array<std::string, 8> unitCaptions_;
   CalcSeasonTexts heating_, cooling_;
-  PayBackView payBack_;
+  PayBackScreen payBack_;
 
   // The chosen model has fan-speed curves. Until a model is chosen the field
   // is open and empty, so the first model without curves takes the selection

@@ -6,7 +6,7 @@
 
 namespace vs {
 
-const FieldDef& PayBackView::BonusField() {
+const FieldDef& PayBackScreen::BonusField() {
   static const FieldDef field = [] {
     FieldDef f;
     f.textName = "Text1";
@@ -20,22 +20,22 @@ const FieldDef& PayBackView::BonusField() {
   return field;
 }
 
-bool PayBackView::ShowsSensibleLine(const PriceTable& prices) {
+bool PayBackScreen::ShowsSensibleLine(const PriceTable& prices) {
   return !prices.empty() && prices[0].ShowSensible == 1;
 }
 
-bool PayBackView::SetBonusText(std::string text) {
+bool PayBackScreen::SetBonusText(std::string text) {
   if (text == bonusText_) return false;
   bonusText_ = std::move(text);
   return true;
 }
 
-Money PayBackView::BonusAmount(char sep) const {
+Money PayBackScreen::BonusAmount(char sep) const {
   if (Trim(bonusText_).empty()) return Money();
   return Money::FromDoubleSaturated(ToNumber(bonusText_, sep));
 }
 
-bool PayBackView::Show(CalculationState& st, const PriceTable& prices, const CurrencyFormat& currency, char sep) {
+bool PayBackScreen::Show(CalculationState& st, const PriceTable& prices, const CurrencyFormat& currency, char sep) {
   symbol_ = prices.empty() ? std::string() : prices[0].CurrencySymbol;
   bool bonusReplaced = false;
 

@@ -26,7 +26,7 @@ struct PayBackGraph {
   bool showSensible = false;  // the green line is drawn (the legend always names it)
 };
 
-class PayBackView {
+class PayBackScreen {
  public:
   // The bonus text box "Text1": digits only, at most 8.
   static const FieldDef& BonusField();

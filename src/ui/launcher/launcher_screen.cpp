@@ -8,7 +8,7 @@
 
 namespace vs {
 
-void LauncherModel::Load() {
+void LauncherScreen::Load() {
   languages_ = ListLanguages(state_.DataPath("Conf"));
   selected_ = -1;
   std::string stored = Read_DefIni(state_.SettingsPath());
@@ -17,20 +17,20 @@ void LauncherModel::Load() {
   if (it != languages_.end()) ChooseLanguage(static_cast<int>(it - languages_.begin()));
 }
 
-std::string LauncherModel::SelectedName() const {
+std::string LauncherScreen::SelectedName() const {
   if (selected_ < 0 || selected_ >= static_cast<int>(languages_.size())) return {};
   return languages_[static_cast<std::size_t>(selected_)];
 }
 
-void LauncherModel::ChooseLanguage(int index) {
+void LauncherScreen::ChooseLanguage(int index) {
   if (index < 0 || index >= static_cast<int>(languages_.size())) return;
   selected_ = index;
   state_.CurrentLanguage = languages_[static_cast<std::size_t>(index)];
 }
 
-bool LauncherModel::SystemAvailable(int system) const { return system == 0 || system == 1; }
+bool LauncherScreen::SystemAvailable(int system) const { return system == 0 || system == 1; }
 
-bool LauncherModel::Close(bool closedByUser) {
+bool LauncherScreen::Close(bool closedByUser) {
   if (!exiting_) {
     auto written = SaveLanguage(state_.SettingsPath(), SelectedName());
     if (!written)

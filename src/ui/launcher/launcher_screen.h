@@ -12,11 +12,11 @@ namespace vs {
 
 class Prompt;
 
-class LauncherModel {
+class LauncherScreen {
  public:
   static constexpr const char* kCaption = "Select System";
 
-  LauncherModel(AppState& state, Prompt& prompt) : state_(state), prompt_(prompt) {}
+  LauncherScreen(AppState& state, Prompt& prompt) : state_(state), prompt_(prompt) {}
 
   // Fills the language list from the "Conf" folder and selects the language
   // stored in the settings file, when the list holds it.

@@ -10,20 +10,20 @@
 
 namespace vs {
 
-PreferenceModels::PreferenceModels(PreferenceSession session) : s_(std::move(session)) {}
+PreferenceScreen::PreferenceScreen(PreferenceSession session) : s_(std::move(session)) {}
 
-SelectionContext PreferenceModels::Context() {
+SelectionContext PreferenceScreen::Context() {
   return {s_.catalogue, s_.modelList, s_.powerSupplies, s_.units, s_.decimalSeparator, s_.state, nullptr};
 }
 
-int PreferenceModels::ModelCount() const {
+int PreferenceScreen::ModelCount() const {
   return static_cast<int>(vs::ModelCount(s_.modelList));
 }
 
 // A catalogue without models still gives the bar a valid range.
-int PreferenceModels::ScrollMax() const { return std::max(1, ModelCount()); }
+int PreferenceScreen::ScrollMax() const { return std::max(1, ModelCount()); }
 
-void PreferenceModels::Show() {
+void PreferenceScreen::Show() {
   if (!loaded_) {
     Load();
   } else {
@@ -32,7 +32,7 @@ void PreferenceModels::Show() {
   visible_ = true;
 }
 
-void PreferenceModels::Load() {
+void PreferenceScreen::Load() {
   eventsEnabled_ = false;
   scroll_ = 1;
   Refill();
@@ -40,14 +40,14 @@ void PreferenceModels::Load() {
   eventsEnabled_ = true;
 }
 
-void PreferenceModels::Refill() {
+void PreferenceScreen::Refill() {
   // The list may have been replaced since the bar was last moved.
   scroll_ = std::clamp(scroll_, ScrollMin(), ScrollMax());
   rows_[kAllBox].checked = !s_.modelList.empty() && s_.modelList[0].Mark == 1;
   FillRows();
 }
 
-void PreferenceModels::FillRows() {
+void PreferenceScreen::FillRows() {
   rows_[kAllBox].name = s_.modelList.empty() ? "ALL" : s_.modelList[0].Name;
   const int m = ModelCount();
   for (int r = 1; r <= kRows; ++r) {
@@ -69,12 +69,12 @@ void PreferenceModels::FillRows() {
   ApplyAllRule();
 }
 
-void PreferenceModels::ApplyAllRule() {
+void PreferenceScreen::ApplyAllRule() {
   const bool free = !rows_[kAllBox].checked;
   for (int r = 1; r <= kRows; ++r) rows_[static_cast<std::size_t>(r)].enabled = free;
 }
 
-bool PreferenceModels::Click(int box, bool checked) {
+bool PreferenceScreen::Click(int box, bool checked) {
   if (box < 0 || box > kRows) return false;
   Row& row = rows_[static_cast<std::size_t>(box)];
   if (!row.visible || !row.enabled) return false;
@@ -100,14 +100,14 @@ bool PreferenceModels::Click(int box, bool checked) {
   return true;
 }
 
-bool PreferenceModels::Scroll(int value) {
+bool PreferenceScreen::Scroll(int value) {
   if (!ScrollEnabled()) return false;
   scroll_ = std::clamp(value, ScrollMin(), ScrollMax());
   FillRows();
   return true;
 }
 
-SettingsWriteResult PreferenceModels::Close() {
+SettingsWriteResult PreferenceScreen::Close() {
   loaded_ = false;
   visible_ = false;
   return SavePreferences(s_.settingsPath, s_.modelList, s_.fanSpeedChecks);

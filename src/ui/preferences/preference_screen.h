@@ -32,12 +32,12 @@ struct PreferenceSession {
   std::function<void()> selectionChanged;
 };
 
-class PreferenceModels {
+class PreferenceScreen {
  public:
   static constexpr int kRows = 8;
   static constexpr int kAllBox = 0;  // Check2(0); Check2(1..8) are the rows
 
-  explicit PreferenceModels(PreferenceSession session);
+  explicit PreferenceScreen(PreferenceSession session);
 
   // ---- Showing and hiding ---------------------------------------------
   // The first showing loads the window (scroll bar at 1); a later one, after

@@ -8,12 +8,12 @@
 
 namespace vs {
 
-PriceDialog::PriceDialog(PriceTable& table, std::string pricePath, Prompt& prompt, char decimalSeparator)
+PriceScreen::PriceScreen(PriceTable& table, std::string pricePath, Prompt& prompt, char decimalSeparator)
     : table_(table), path_(std::move(pricePath)), prompt_(prompt), sep_(decimalSeparator) {
   if (table_.empty()) table_.emplace_back();  // entry 0 always exists
 }
 
-void PriceDialog::Init() {
+void PriceScreen::Init() {
   opened_ = table_;
   Scroll(0);
   const PriceEntry& settings = table_[0];
@@ -25,7 +25,7 @@ void PriceDialog::Init() {
   modified_ = false;
 }
 
-void PriceDialog::Scroll(int v) {
+void PriceScreen::Scroll(int v) {
   scroll_ = std::clamp(v, 0, ScrollMax());
   for (int i = 0; i < kRows; ++i) {
     Row& row = rows_[static_cast<std::size_t>(i)];
@@ -41,28 +41,28 @@ void PriceDialog::Scroll(int v) {
   }
 }
 
-double& PriceDialog::PriceOf(PriceEntry& e, int column) {
+double& PriceScreen::PriceOf(PriceEntry& e, int column) {
   if (column == kSensible) return e.SensiblePrice;
   if (column == kConventional) return e.ConventionalPrice;
   return e.AerivoPrice;
 }
 
-bool PriceDialog::ColumnEnabled(int column) const {
+bool PriceScreen::ColumnEnabled(int column) const {
   if (column == kSensible) return table_[0].UseDefaultSensible == 0;
   if (column == kConventional) return table_[0].UseDefaultConventional == 0;
   return true;
 }
 
-bool PriceDialog::AcceptsKey(char32_t key) { return (key >= U'0' && key <= U'9') || key == U'\b'; }
+bool PriceScreen::AcceptsKey(char32_t key) { return (key >= U'0' && key <= U'9') || key == U'\b'; }
 
-void PriceDialog::EditPrice(int column, int row, const std::string& text) {
+void PriceScreen::EditPrice(int column, int row, const std::string& text) {
   Row& r = rows_[static_cast<std::size_t>(row)];
   if (!r.visible) return;
   r.prices[static_cast<std::size_t>(column)] = text;
   if (column == kAerivo) modified_ = true;
 }
 
-void PriceDialog::LeavePrice(int column, int row) {
+void PriceScreen::LeavePrice(int column, int row) {
   Row& r = rows_[static_cast<std::size_t>(row)];
   if (!r.visible) return;
   std::string& text = r.prices[static_cast<std::size_t>(column)];
@@ -80,7 +80,7 @@ void PriceDialog::LeavePrice(int column, int row) {
   modified_ = false;
 }
 
-void PriceDialog::LeavePercent(int j) {
+void PriceScreen::LeavePercent(int j) {
   std::string& text = percentText_[static_cast<std::size_t>(j)];
   double value = ToNumber(text, sep_);
   if (value > 100) {
@@ -93,13 +93,13 @@ void PriceDialog::LeavePercent(int j) {
   ApplyPercent(j, static_cast<std::int16_t>(ToIntegerHalfEven(value)));
 }
 
-void PriceDialog::ScrollPercent(int j, int value) {
+void PriceScreen::ScrollPercent(int j, int value) {
   value = std::clamp(value, 0, 100);
   percentText_[static_cast<std::size_t>(j)] = WholeText(value);
   LeavePercent(j);
 }
 
-void PriceDialog::ApplyPercent(int j, std::int16_t whole) {
+void PriceScreen::ApplyPercent(int j, std::int16_t whole) {
   if (j == 0)
     table_[0].PercentSensible = whole;
   else
@@ -107,19 +107,19 @@ void PriceDialog::ApplyPercent(int j, std::int16_t whole) {
   DerivePrices(j);
 }
 
-void PriceDialog::SetShowSensible(bool on) { table_[0].ShowSensible = on ? 1 : 0; }
+void PriceScreen::SetShowSensible(bool on) { table_[0].ShowSensible = on ? 1 : 0; }
 
-bool PriceDialog::UseDefault(int j) const {
+bool PriceScreen::UseDefault(int j) const {
   return (j == 0 ? table_[0].UseDefaultSensible : table_[0].UseDefaultConventional) != 0;
 }
 
-void PriceDialog::SetUseDefault(int j, bool on) {
+void PriceScreen::SetUseDefault(int j, bool on) {
   (j == 0 ? table_[0].UseDefaultSensible : table_[0].UseDefaultConventional) = on ? 1 : 0;
   // Unchecking gives the column back as it stands; its prices stay.
   if (on) DerivePrices(j);
 }
 
-void PriceDialog::DerivePrices(int j) {
+void PriceScreen::DerivePrices(int j) {
   if (!UseDefault(j)) return;
   const double p = j == 0 ? table_[0].PercentSensible : table_[0].PercentConventional;
   const int column = j + 1;
@@ -128,22 +128,22 @@ void PriceDialog::DerivePrices(int j) {
   ShowColumn(column);
 }
 
-void PriceDialog::ShowColumn(int column) {
+void PriceScreen::ShowColumn(int column) {
   for (int i = 0; i < kRows; ++i) {
     Row& row = rows_[static_cast<std::size_t>(i)];
     if (row.visible) row.prices[static_cast<std::size_t>(column)] = PlainText(PriceOf(EntryOfRow(i), column), sep_);
   }
 }
 
-bool PriceDialog::EditCurrency(const std::string& text) {
+bool PriceScreen::EditCurrency(const std::string& text) {
   if (CodePage::System().Encode(Trim(text)).size() > kSymbolBytes) return false;
   currency_ = text;
   return true;
 }
 
-void PriceDialog::LeaveCurrency() { table_[0].CurrencySymbol = std::string(Trim(currency_)); }
+void PriceScreen::LeaveCurrency() { table_[0].CurrencySymbol = std::string(Trim(currency_)); }
 
-PriceDialog::Focus PriceDialog::EnterFrom(const Focus& from) const {
+PriceScreen::Focus PriceScreen::EnterFrom(const Focus& from) const {
   const Focus ok{};
   if (from.kind == Focus::Percent) return from.column == 0 ? Focus{Focus::Percent, 1, 0} : ok;
   if (from.kind != Focus::Price) return ok;
@@ -157,7 +157,7 @@ PriceDialog::Focus PriceDialog::EnterFrom(const Focus& from) const {
   return ok;
 }
 
-bool PriceDialog::Accept() {
+bool PriceScreen::Accept() {
   LeaveCurrency();
   const PriceFileResult saved = SavePriceFile(path_, table_);
   if (!saved.ok) {
@@ -167,7 +167,7 @@ bool PriceDialog::Accept() {
   return true;
 }
 
-void PriceDialog::Cancel() {
+void PriceScreen::Cancel() {
   table_ = opened_;
   const PriceFileResult loaded = LoadPriceFile(path_, table_);
   if (!loaded.ok) prompt_.Tell(loaded.message, PromptIcon::Exclamation);

@@ -13,7 +13,7 @@
 
 namespace vs {
 
-class PriceDialog {
+class PriceScreen {
  public:
   static constexpr int kRows = 13;
   // Column numbers as the fields are marked: 0 Aerivo, 1 sensible heat
@@ -40,7 +40,7 @@ class PriceDialog {
     bool operator==(const Focus&) const = default;
   };
 
-  PriceDialog(PriceTable& table, std::string pricePath, Prompt& prompt, char decimalSeparator = '.');
+  PriceScreen(PriceTable& table, std::string pricePath, Prompt& prompt, char decimalSeparator = '.');
 
   // Fills the dialog from the table and keeps a copy for CANCEL.
   void Init();

@@ -31,9 +31,9 @@ PriceTable Prices(std::int16_t showSensible) {
   return {e};
 }
 
-TEST(PayBackView, GraphOfAPayBack) {
+TEST(PayBackScreen, GraphOfAPayBack) {
   CalculationState st = PaysBackInYearSix();
-  PayBackView v;
+  PayBackScreen v;
   EXPECT_FALSE(v.Show(st, Prices(1), {}, '.'));
   EXPECT_EQ(st.PayBackYear, 6);
   EXPECT_FALSE(v.CannotPayBackShown());
@@ -48,9 +48,9 @@ TEST(PayBackView, GraphOfAPayBack) {
   EXPECT_EQ(v.Texts().message, "");
 }
 
-TEST(PayBackView, CannotPayBackKeepsTheLastGraph) {
+TEST(PayBackScreen, CannotPayBackKeepsTheLastGraph) {
   CalculationState st = PaysBackInYearSix();
-  PayBackView v;
+  PayBackScreen v;
   v.Show(st, Prices(0), {}, '.');
   const PayBackGraph before = v.Graph();
   st.AnnualCostAerivo = M(30000);  // never cheaper in total
@@ -65,16 +65,16 @@ TEST(PayBackView, CannotPayBackKeepsTheLastGraph) {
 
 // Nothing to draw one year after pay-back: the axis decides that the units
 // cannot pay back.
-TEST(PayBackView, ZeroTotalsCannotPayBack) {
+TEST(PayBackScreen, ZeroTotalsCannotPayBack) {
   CalculationState st;  // all zero; the search is skipped, the year stays 0
-  PayBackView v;
+  PayBackScreen v;
   v.Show(st, {}, {}, '.');
   EXPECT_EQ(st.PayBackYear, kCannotPayBack);
   EXPECT_TRUE(v.CannotPayBackShown());
   EXPECT_FALSE(v.Graph().drawn);
 }
 
-TEST(PayBackView, BonusLowersTheAerivoLineUpToThePrice) {
+TEST(PayBackScreen, BonusLowersTheAerivoLineUpToThePrice) {
   const struct {
     const char* what;
     bool checked;
@@ -91,7 +91,7 @@ TEST(PayBackView, BonusLowersTheAerivoLineUpToThePrice) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     CalculationState st = PaysBackInYearSix();
-    PayBackView v;
+    PayBackScreen v;
     v.SetBonusText(c.bonus);
     v.SetBonusChecked(c.checked);
     EXPECT_EQ(v.Show(st, {}, {}, '.'), c.replaced);
@@ -103,10 +103,10 @@ TEST(PayBackView, BonusLowersTheAerivoLineUpToThePrice) {
 }
 
 // The cap applies only while the graph is drawn.
-TEST(PayBackView, NoCapWhileTheUnitsCannotPayBack) {
+TEST(PayBackScreen, NoCapWhileTheUnitsCannotPayBack) {
   CalculationState st = PaysBackInYearSix();
   st.AnnualCostAerivo = M(40000);
-  PayBackView v;
+  PayBackScreen v;
   v.SetBonusText("150000");
   v.SetBonusChecked(true);
   EXPECT_FALSE(v.Show(st, {}, {}, '.'));

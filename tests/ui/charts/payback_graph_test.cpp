@@ -39,7 +39,7 @@ PriceTable Prices(std::int16_t showSensible) {
 }
 
 struct Drawn {
-  PayBackView view;
+  PayBackScreen view;
   RecordingCanvas canvas;
 };
 
@@ -208,7 +208,7 @@ TEST(PayBackGraph, LegendAlongTheBottomEdge) {
 
 TEST(PayBackGraph, PhrasesAreTranslatedAndTheSymbolSitsOverTheMoneyAxis) {
   CalculationState st = LargerTotal12345();
-  PayBackView view;
+  PayBackScreen view;
   view.Show(st, Prices(1), {}, '.');
   PayBackGraphTexts t;
   t.translate = [](std::string_view key) { return "<" + std::string(key) + ">"; };

@@ -16,7 +16,7 @@ class Launcher : public test::LauncherFolder {
 };
 
 TEST_F(Launcher, WithoutSettingsNoLanguageIsChosen) {
-  LauncherModel model(state, prompt);
+  LauncherScreen model(state, prompt);
   model.Load();
   EXPECT_EQ(model.Languages().size(), 2u);
   EXPECT_EQ(model.SelectedIndex(), -1);
@@ -25,7 +25,7 @@ TEST_F(Launcher, WithoutSettingsNoLanguageIsChosen) {
 
 TEST_F(Launcher, StoredLanguageIsChosenWhenListed) {
   dir.Write("Def.ini", "[Form11]\r\nLanguage=Deutsch\r\n");
-  LauncherModel model(state, prompt);
+  LauncherScreen model(state, prompt);
   model.Load();
   EXPECT_EQ(model.SelectedName(), "Deutsch");
   EXPECT_EQ(state.CurrentLanguage, "Deutsch");
@@ -33,7 +33,7 @@ TEST_F(Launcher, StoredLanguageIsChosenWhenListed) {
 
 TEST_F(Launcher, StoredLanguageNotListedIsIgnored) {
   dir.Write("Def.ini", "[Form11]\r\nLanguage=Klingon\r\n");
-  LauncherModel model(state, prompt);
+  LauncherScreen model(state, prompt);
   model.Load();
   EXPECT_EQ(model.SelectedIndex(), -1);
   EXPECT_TRUE(prompt.shown.empty());
@@ -41,7 +41,7 @@ TEST_F(Launcher, StoredLanguageNotListedIsIgnored) {
 
 TEST_F(Launcher, ExitKeepsTheStoredLanguage) {
   dir.Write("Def.ini", "[Form11]\r\nLanguage=English\r\n");
-  LauncherModel model(state, prompt);
+  LauncherScreen model(state, prompt);
   model.Load();
   model.ChooseLanguage(static_cast<int>(
       std::find(model.Languages().begin(), model.Languages().end(), "Deutsch") - model.Languages().begin()));
@@ -52,7 +52,7 @@ TEST_F(Launcher, ExitKeepsTheStoredLanguage) {
 
 TEST_F(Launcher, CloseBoxStoresTheLanguageShownAndEndsTheProgram) {
   dir.Write("Def.ini", "[Form11]\r\nLanguage=English\r\n");
-  LauncherModel model(state, prompt);
+  LauncherScreen model(state, prompt);
   model.Load();
   auto it = std::find(model.Languages().begin(), model.Languages().end(), "Deutsch");
   model.ChooseLanguage(static_cast<int>(it - model.Languages().begin()));
@@ -62,7 +62,7 @@ TEST_F(Launcher, CloseBoxStoresTheLanguageShownAndEndsTheProgram) {
 }
 
 TEST_F(Launcher, BothSystemsOpenTheirScreens) {
-  LauncherModel model(state, prompt);
+  LauncherScreen model(state, prompt);
   EXPECT_TRUE(model.SystemAvailable(0));
   EXPECT_TRUE(model.SystemAvailable(1));
 }

@@ -36,9 +36,9 @@ struct PreferenceFixture {
     list[0].Mark = 0;
   }
 
-  PreferenceModels& Window() {
+  PreferenceScreen& Window() {
     if (!window) {
-      window = std::make_unique<PreferenceModels>(PreferenceSession{
+      window = std::make_unique<PreferenceScreen>(PreferenceSession{
           catalogue, list, supplies, units, '.', state, checks, dir.File("Def.ini"), [this] { ++rebuilds; }});
     }
     return *window;
@@ -47,8 +47,8 @@ struct PreferenceFixture {
   // The names of rows 1 to 8, empty for a hidden row.
   std::vector<std::string> Names() {
     std::vector<std::string> out;
-    for (int r = 1; r <= PreferenceModels::kRows; ++r) {
-      const PreferenceModels::Row& row = Window().Box(r);
+    for (int r = 1; r <= PreferenceScreen::kRows; ++r) {
+      const PreferenceScreen::Row& row = Window().Box(r);
       out.push_back(row.visible ? row.name : "");
     }
     return out;
@@ -63,12 +63,12 @@ struct PreferenceFixture {
   SelectionState state;
   FanSpeedChecks checks{1, 1, 1, 1};
   int rebuilds = 0;
-  std::unique_ptr<PreferenceModels> window;
+  std::unique_ptr<PreferenceScreen> window;
 };
 
-TEST(PreferenceModels, TwelveModelsScrolled) {
+TEST(PreferenceScreen, TwelveModelsScrolled) {
   PreferenceFixture f(12);
-  PreferenceModels& w = f.Window();
+  PreferenceScreen& w = f.Window();
   w.Show();
   EXPECT_EQ(w.ModelCount(), 12);
   EXPECT_EQ(w.ScrollMax(), 12);
@@ -101,9 +101,9 @@ TEST(PreferenceModels, TwelveModelsScrolled) {
   EXPECT_EQ(w.ScrollValue(), 1);
 }
 
-TEST(PreferenceModels, FewerModelsThanRows) {
+TEST(PreferenceScreen, FewerModelsThanRows) {
   PreferenceFixture f(3);
-  PreferenceModels& w = f.Window();
+  PreferenceScreen& w = f.Window();
   f.list[2].Mark = 0;
   w.Show();
   EXPECT_EQ(w.ScrollMax(), 3);
@@ -125,9 +125,9 @@ TEST(PreferenceModels, FewerModelsThanRows) {
   EXPECT_EQ(f.list[1].Mark, 1);
 }
 
-TEST(PreferenceModels, NoModels) {
+TEST(PreferenceScreen, NoModels) {
   PreferenceFixture f(0);
-  PreferenceModels& w = f.Window();
+  PreferenceScreen& w = f.Window();
   w.Show();
   EXPECT_EQ(w.ModelCount(), 0);
   EXPECT_EQ(w.ScrollMax(), 1);
@@ -148,10 +148,10 @@ TEST(PreferenceModels, NoModels) {
   EXPECT_TRUE(f.list.empty());
 }
 
-TEST(PreferenceModels, AllDisablesTheRowsAndKeepsTheirMarks) {
+TEST(PreferenceScreen, AllDisablesTheRowsAndKeepsTheirMarks) {
   PreferenceFixture f(10);
   f.list[2].Mark = 0;
-  PreferenceModels& w = f.Window();
+  PreferenceScreen& w = f.Window();
   w.Show();
   w.Click(2, false);  // clear and set again, so the filter has run
   w.Click(2, true);
@@ -182,10 +182,10 @@ TEST(PreferenceModels, AllDisablesTheRowsAndKeepsTheirMarks) {
 }
 
 // The window opened over a list whose "ALL" is marked starts disabled.
-TEST(PreferenceModels, LoadAppliesTheAllRule) {
+TEST(PreferenceScreen, LoadAppliesTheAllRule) {
   PreferenceFixture f(4);
   f.list[0].Mark = 1;
-  PreferenceModels& w = f.Window();
+  PreferenceScreen& w = f.Window();
   w.Show();
   EXPECT_TRUE(w.Box(0).checked);
   EXPECT_FALSE(w.ScrollEnabled());
@@ -193,9 +193,9 @@ TEST(PreferenceModels, LoadAppliesTheAllRule) {
   EXPECT_EQ(f.rebuilds, 0);
 }
 
-TEST(PreferenceModels, BoxesSetByTheProgramNeitherWriteNorRebuild) {
+TEST(PreferenceScreen, BoxesSetByTheProgramNeitherWriteNorRebuild) {
   PreferenceFixture f(12);
-  PreferenceModels& w = f.Window();
+  PreferenceScreen& w = f.Window();
   w.Show();
   for (ModelRecord& r : f.catalogue) r.Candidate = false;  // so that a filter run shows
   w.Scroll(4);
@@ -220,9 +220,9 @@ TEST(PreferenceModels, BoxesSetByTheProgramNeitherWriteNorRebuild) {
   EXPECT_EQ(f.list[3].Mark, 0);
 }
 
-TEST(PreferenceModels, ClickWithEventsOffFiltersWithoutRebuilding) {
+TEST(PreferenceScreen, ClickWithEventsOffFiltersWithoutRebuilding) {
   PreferenceFixture f(5);
-  PreferenceModels& w = f.Window();
+  PreferenceScreen& w = f.Window();
   w.Show();
   w.SetEventsEnabled(false);
   w.Click(2, false);
@@ -238,11 +238,11 @@ TEST(PreferenceModels, ClickWithEventsOffFiltersWithoutRebuilding) {
 
 // A click during the rebuild (the selection screen setting things) must not
 // start a second one.
-TEST(PreferenceModels, RebuildDoesNotReenter) {
+TEST(PreferenceScreen, RebuildDoesNotReenter) {
   PreferenceFixture f(5);
-  PreferenceModels* window = nullptr;
+  PreferenceScreen* window = nullptr;
   int calls = 0;
-  PreferenceModels w(PreferenceSession{f.catalogue, f.list, f.supplies, f.units, '.', f.state, f.checks,
+  PreferenceScreen w(PreferenceSession{f.catalogue, f.list, f.supplies, f.units, '.', f.state, f.checks,
                                        f.dir.File("Def.ini"), [&] {
                                          ++calls;
                                          window->Click(3, false);
@@ -255,10 +255,10 @@ TEST(PreferenceModels, RebuildDoesNotReenter) {
   EXPECT_TRUE(w.EventsEnabled());
 }
 
-TEST(PreferenceModels, CloseWritesForm1) {
+TEST(PreferenceScreen, CloseWritesForm1) {
   PreferenceFixture f(3);
   f.checks = {1, 0, 1, 0};
-  PreferenceModels& w = f.Window();
+  PreferenceScreen& w = f.Window();
   w.Show();
   w.Click(2, false);
   ASSERT_TRUE(w.Close());

@@ -13,7 +13,7 @@
 namespace vs {
 namespace {
 
-using Focus = PriceDialog::Focus;
+using Focus = PriceScreen::Focus;
 
 PriceTable Models(int n) {
   PriceTable t(static_cast<std::size_t>(n) + 1);
@@ -24,7 +24,7 @@ PriceTable Models(int n) {
   return t;
 }
 
-class PriceDialogTest : public ::testing::Test {
+class PriceScreenTest : public ::testing::Test {
  protected:
   void Open(int n) {
     table = Models(n);
@@ -34,13 +34,13 @@ class PriceDialogTest : public ::testing::Test {
   test::TempDir dir;
   test::ScriptedPrompt prompt;
   PriceTable table;
-  std::optional<PriceDialog> dialog;
+  std::optional<PriceScreen> dialog;
 };
 
-TEST_F(PriceDialogTest, FiveModelsShowFiveRowsAndScrollToTheLast) {
+TEST_F(PriceScreenTest, FiveModelsShowFiveRowsAndScrollToTheLast) {
   Open(5);
   EXPECT_EQ(dialog->ScrollMax(), 4);
-  for (int i = 0; i < PriceDialog::kRows; ++i) EXPECT_EQ(dialog->RowAt(i).visible, i < 5) << i;
+  for (int i = 0; i < PriceScreen::kRows; ++i) EXPECT_EQ(dialog->RowAt(i).visible, i < 5) << i;
   EXPECT_EQ(dialog->RowAt(0).name, "AV-1");
   EXPECT_EQ(dialog->RowAt(4).prices[0], "5000");
   EXPECT_TRUE(dialog->RowAt(7).name.empty());
@@ -48,22 +48,22 @@ TEST_F(PriceDialogTest, FiveModelsShowFiveRowsAndScrollToTheLast) {
   dialog->Scroll(4);
   EXPECT_TRUE(dialog->RowAt(0).visible);
   EXPECT_EQ(dialog->RowAt(0).name, "AV-5");
-  for (int i = 1; i < PriceDialog::kRows; ++i) EXPECT_FALSE(dialog->RowAt(i).visible) << i;
+  for (int i = 1; i < PriceScreen::kRows; ++i) EXPECT_FALSE(dialog->RowAt(i).visible) << i;
 }
 
-TEST_F(PriceDialogTest, ScrollingMapsRowsToEntriesAfterTheValue) {
+TEST_F(PriceScreenTest, ScrollingMapsRowsToEntriesAfterTheValue) {
   Open(20);
   dialog->Scroll(6);
   EXPECT_EQ(dialog->RowAt(0).name, "AV-7");
   EXPECT_EQ(dialog->RowAt(12).name, "AV-19");
   // An edit lands in the entry the row shows now, not in the top entries.
-  dialog->EditPrice(PriceDialog::kAerivo, 2, "4321");
-  dialog->LeavePrice(PriceDialog::kAerivo, 2);
+  dialog->EditPrice(PriceScreen::kAerivo, 2, "4321");
+  dialog->LeavePrice(PriceScreen::kAerivo, 2);
   EXPECT_EQ(table[9].AerivoPrice, 4321);
   EXPECT_EQ(table[3].AerivoPrice, 3000);
 }
 
-TEST_F(PriceDialogTest, DerivedPricesTakeTheWholePartOfTheRoundedTenth) {
+TEST_F(PriceScreenTest, DerivedPricesTakeTheWholePartOfTheRoundedTenth) {
   struct Case {
     double aerivo;
     int percent;
@@ -82,7 +82,7 @@ TEST_F(PriceDialogTest, DerivedPricesTakeTheWholePartOfTheRoundedTenth) {
   }
 }
 
-TEST_F(PriceDialogTest, PercentagesAreBoundedAndMoveTheirScrollBar) {
+TEST_F(PriceScreenTest, PercentagesAreBoundedAndMoveTheirScrollBar) {
   Open(2);
   dialog->SetUseDefault(1, true);
   dialog->EditPercent(1, "150");
@@ -99,36 +99,36 @@ TEST_F(PriceDialogTest, PercentagesAreBoundedAndMoveTheirScrollBar) {
   EXPECT_EQ(table[2].ConventionalPrice, 800);
 }
 
-TEST_F(PriceDialogTest, ACheckedBoxLocksItsColumnAndDerivesIt) {
+TEST_F(PriceScreenTest, ACheckedBoxLocksItsColumnAndDerivesIt) {
   Open(3);
   table[0].PercentSensible = 50;
-  EXPECT_TRUE(dialog->ColumnEnabled(PriceDialog::kSensible));
+  EXPECT_TRUE(dialog->ColumnEnabled(PriceScreen::kSensible));
   dialog->SetUseDefault(0, true);
-  EXPECT_FALSE(dialog->ColumnEnabled(PriceDialog::kSensible));
-  EXPECT_TRUE(dialog->ColumnEnabled(PriceDialog::kConventional));
+  EXPECT_FALSE(dialog->ColumnEnabled(PriceScreen::kSensible));
+  EXPECT_TRUE(dialog->ColumnEnabled(PriceScreen::kConventional));
   EXPECT_EQ(table[0].UseDefaultSensible, 1);
   EXPECT_EQ(table[3].SensiblePrice, 1500);
 
   // Unchecked, the column comes back with its prices as they are.
   dialog->SetUseDefault(0, false);
-  EXPECT_TRUE(dialog->ColumnEnabled(PriceDialog::kSensible));
+  EXPECT_TRUE(dialog->ColumnEnabled(PriceScreen::kSensible));
   EXPECT_EQ(table[3].SensiblePrice, 1500);
   EXPECT_EQ(table[0].UseDefaultSensible, 0);
 }
 
-TEST_F(PriceDialogTest, OpeningWithACheckedBoxDerivesAfresh) {
+TEST_F(PriceScreenTest, OpeningWithACheckedBoxDerivesAfresh) {
   table = Models(2);
   table[0].UseDefaultConventional = 1;
   table[0].PercentConventional = 25;
   table[2].ConventionalPrice = 7;  // stale
-  PriceDialog d(table, dir.File("Price.pra"), prompt);
+  PriceScreen d(table, dir.File("Price.pra"), prompt);
   d.Init();
   EXPECT_EQ(table[2].ConventionalPrice, 500);
-  EXPECT_FALSE(d.ColumnEnabled(PriceDialog::kConventional));
+  EXPECT_FALSE(d.ColumnEnabled(PriceScreen::kConventional));
   EXPECT_EQ(d.PercentText(1), "25");
 }
 
-TEST_F(PriceDialogTest, AnAerivoPriceIsTakenOnlyWhenTypedAndRederivesBothColumns) {
+TEST_F(PriceScreenTest, AnAerivoPriceIsTakenOnlyWhenTypedAndRederivesBothColumns) {
   Open(1);
   table[0].PercentSensible = 50;
   table[0].PercentConventional = 20;
@@ -137,38 +137,38 @@ TEST_F(PriceDialogTest, AnAerivoPriceIsTakenOnlyWhenTypedAndRederivesBothColumns
 
   // Left without a typed change: the table keeps its value.
   table[1].AerivoPrice = 111;
-  dialog->LeavePrice(PriceDialog::kAerivo, 0);
+  dialog->LeavePrice(PriceScreen::kAerivo, 0);
   EXPECT_EQ(table[1].AerivoPrice, 111);
 
-  dialog->EditPrice(PriceDialog::kAerivo, 0, "12345");
+  dialog->EditPrice(PriceScreen::kAerivo, 0, "12345");
   EXPECT_TRUE(dialog->Modified());
-  dialog->LeavePrice(PriceDialog::kAerivo, 0);
+  dialog->LeavePrice(PriceScreen::kAerivo, 0);
   EXPECT_FALSE(dialog->Modified());
   EXPECT_EQ(table[1].AerivoPrice, 12345);
   EXPECT_EQ(table[1].SensiblePrice, 6172);
   EXPECT_EQ(table[1].ConventionalPrice, 2469);
 
-  dialog->EditPrice(PriceDialog::kAerivo, 0, "");
-  dialog->LeavePrice(PriceDialog::kAerivo, 0);
+  dialog->EditPrice(PriceScreen::kAerivo, 0, "");
+  dialog->LeavePrice(PriceScreen::kAerivo, 0);
   EXPECT_EQ(dialog->RowAt(0).prices[0], "0");
   EXPECT_EQ(table[1].AerivoPrice, 0);
 }
 
-TEST_F(PriceDialogTest, AnEmptiedComparisonPriceCountsAsZeroAndStaysEmpty) {
+TEST_F(PriceScreenTest, AnEmptiedComparisonPriceCountsAsZeroAndStaysEmpty) {
   Open(1);
   table[1].ConventionalPrice = 900;
-  dialog->EditPrice(PriceDialog::kConventional, 0, "");
-  dialog->LeavePrice(PriceDialog::kConventional, 0);
+  dialog->EditPrice(PriceScreen::kConventional, 0, "");
+  dialog->LeavePrice(PriceScreen::kConventional, 0);
   EXPECT_EQ(table[1].ConventionalPrice, 0);
   EXPECT_EQ(dialog->RowAt(0).prices[2], "");
 }
 
-TEST_F(PriceDialogTest, OnlyDigitsAndBackspaceAreKeys) {
-  for (char32_t k : {U'0', U'7', U'9', U'\b'}) EXPECT_TRUE(PriceDialog::AcceptsKey(k));
-  for (char32_t k : {U'-', U'.', U',', U'a', U'\r', U' ', U'\u0661'}) EXPECT_FALSE(PriceDialog::AcceptsKey(k));
+TEST_F(PriceScreenTest, OnlyDigitsAndBackspaceAreKeys) {
+  for (char32_t k : {U'0', U'7', U'9', U'\b'}) EXPECT_TRUE(PriceScreen::AcceptsKey(k));
+  for (char32_t k : {U'-', U'.', U',', U'a', U'\r', U' ', U'\u0661'}) EXPECT_FALSE(PriceScreen::AcceptsKey(k));
 }
 
-TEST_F(PriceDialogTest, EnterMovesDownThenToTheNextEnabledColumnThenToOk) {
+TEST_F(PriceScreenTest, EnterMovesDownThenToTheNextEnabledColumnThenToOk) {
   const Focus ok{};
   auto price = [](int c, int r) { return Focus{Focus::Price, c, r}; };
   Open(20);
@@ -191,22 +191,22 @@ TEST_F(PriceDialogTest, EnterMovesDownThenToTheNextEnabledColumnThenToOk) {
   EXPECT_EQ(dialog->EnterFrom(price(1, 2)), ok);
 }
 
-TEST_F(PriceDialogTest, CurrencySymbolIsTrimmedAndAnOverlongOneRefused) {
+TEST_F(PriceScreenTest, CurrencySymbolIsTrimmedAndAnOverlongOneRefused) {
   Open(1);
   EXPECT_TRUE(dialog->EditCurrency(" EUR "));
   dialog->LeaveCurrency();
   EXPECT_EQ(table[0].CurrencySymbol, "EUR");
-  EXPECT_FALSE(dialog->EditCurrency(std::string(PriceDialog::kSymbolBytes + 1, 'x')));
+  EXPECT_FALSE(dialog->EditCurrency(std::string(PriceScreen::kSymbolBytes + 1, 'x')));
   EXPECT_EQ(dialog->CurrencyText(), " EUR ");
-  EXPECT_TRUE(dialog->EditCurrency(std::string(PriceDialog::kSymbolBytes, 'x')));
+  EXPECT_TRUE(dialog->EditCurrency(std::string(PriceScreen::kSymbolBytes, 'x')));
 }
 
-TEST_F(PriceDialogTest, OkSavesAndCancelRestoresWhatTheFileHolds) {
+TEST_F(PriceScreenTest, OkSavesAndCancelRestoresWhatTheFileHolds) {
   Open(2);
   dialog->SetShowSensible(true);
   dialog->EditCurrency("$");
-  dialog->EditPrice(PriceDialog::kAerivo, 1, "777");
-  dialog->LeavePrice(PriceDialog::kAerivo, 1);
+  dialog->EditPrice(PriceScreen::kAerivo, 1, "777");
+  dialog->LeavePrice(PriceScreen::kAerivo, 1);
   ASSERT_TRUE(dialog->Accept());
   EXPECT_TRUE(prompt.shown.empty());
 
@@ -215,16 +215,16 @@ TEST_F(PriceDialogTest, OkSavesAndCancelRestoresWhatTheFileHolds) {
   EXPECT_EQ(reread, table);
 
   // A second opening: CANCEL undoes its edits back to the file.
-  PriceDialog again(table, dir.File("Price.pra"), prompt);
+  PriceScreen again(table, dir.File("Price.pra"), prompt);
   again.Init();
-  again.EditPrice(PriceDialog::kAerivo, 0, "5");
-  again.LeavePrice(PriceDialog::kAerivo, 0);
+  again.EditPrice(PriceScreen::kAerivo, 0, "5");
+  again.LeavePrice(PriceScreen::kAerivo, 0);
   again.SetShowSensible(false);
   again.Cancel();
   EXPECT_EQ(table, reread);
 }
 
-TEST_F(PriceDialogTest, CancelWithoutAFileGivesBackTheTableAsOpened) {
+TEST_F(PriceScreenTest, CancelWithoutAFileGivesBackTheTableAsOpened) {
   Open(2);
   const PriceTable opened = table;
   dialog->SetUseDefault(0, true);
@@ -235,19 +235,19 @@ TEST_F(PriceDialogTest, CancelWithoutAFileGivesBackTheTableAsOpened) {
   EXPECT_FALSE(std::filesystem::exists(dir.File("Price.pra")));
 }
 
-TEST_F(PriceDialogTest, AFailedWriteIsToldAndKeepsTheDialogOpen) {
+TEST_F(PriceScreenTest, AFailedWriteIsToldAndKeepsTheDialogOpen) {
   table = Models(1);
-  PriceDialog d(table, dir.File("missing/Price.pra"), prompt);
+  PriceScreen d(table, dir.File("missing/Price.pra"), prompt);
   d.Init();
   EXPECT_FALSE(d.Accept());
   ASSERT_EQ(prompt.shown.size(), 1u);
   EXPECT_FALSE(prompt.shown[0].text.empty());
 }
 
-TEST_F(PriceDialogTest, PricesShowTheUsersDecimalSeparator) {
+TEST_F(PriceScreenTest, PricesShowTheUsersDecimalSeparator) {
   table = Models(1);
   table[1].AerivoPrice = 1234.5;
-  PriceDialog d(table, dir.File("Price.pra"), prompt, ',');
+  PriceScreen d(table, dir.File("Price.pra"), prompt, ',');
   d.Init();
   EXPECT_EQ(d.RowAt(0).prices[0], "1234,5");
 }

@@ -54,7 +54,7 @@ class PayBackWindow::Graph : public QWidget {
   void Paint(QPaintDevice& device) const {
     QPainter painter(&device);
     QtChartCanvas canvas(painter, window_.FontFamily(), Q(kPayBackBackground));
-    const PayBackView& view = window_.screen_.PayBack();
+    const PayBackScreen& view = window_.screen_.PayBack();
     PayBackGraphTexts texts;
     texts.translate = [this](std::string_view key) { return window_.Phrase(std::string(key).c_str()); };
     texts.currency = window_.context_.currency;
@@ -279,7 +279,7 @@ void PayBackWindow::OnPrice(std::function<void()> handler) {
 }
 
 void PayBackWindow::Refresh() {
-  const PayBackView& view = screen_.PayBack();
+  const PayBackScreen& view = screen_.PayBack();
   const PayBackTexts& t = view.Texts();
   auto set = [this](const char* name, const std::string& text) {
     if (auto* label = form_->findChild<QLabel*>(name)) label->setText(Q(text));

@@ -1,7 +1,7 @@
 // The pay-back window (Form9): the money saved and heat recovered per
 // season, the prices and annual energy costs of the three ventilation cases,
 // the bonus, and the pay-back graph. Modeless; it shows what the calculation
-// screen's PayBackView holds, and the calculation window calls Refresh after
+// screen's PayBackScreen holds, and the calculation window calls Refresh after
 // every recalculation, also while this window is hidden.
 #pragma once
 

@@ -22,8 +22,8 @@ LauncherWindow::LauncherWindow(AppState& state, Prompt& prompt, std::optional<Wi
       services_(services),
       model_(state, prompt) {
   setObjectName("Form11");
-  setWindowTitle(LauncherModel::kCaption);
-  QtPrompt::SetApplicationTitle(LauncherModel::kCaption);
+  setWindowTitle(LauncherScreen::kCaption);
+  QtPrompt::SetApplicationTitle(LauncherScreen::kCaption);
 
   auto* layout = new QVBoxLayout(this);
   auto* label = new QLabel("Language", this);

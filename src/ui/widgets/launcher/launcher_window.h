@@ -1,5 +1,5 @@
 // The launcher window "Select System" (Form11): language list and the system
-// buttons. Its rules live in LauncherModel.
+// buttons. Its rules live in LauncherScreen.
 #pragma once
 
 #include <QWidget>
@@ -20,7 +20,7 @@ class LauncherWindow : public QWidget {
   LauncherWindow(AppState& state, Prompt& prompt, std::optional<WindowServices> services = std::nullopt,
                  QWidget* parent = nullptr);
 
-  LauncherModel& model() { return model_; }
+  LauncherScreen& model() { return model_; }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -30,7 +30,7 @@ class LauncherWindow : public QWidget {
 
   AppState& state_;
   std::optional<WindowServices> services_;
-  LauncherModel model_;
+  LauncherScreen model_;
   QComboBox* language_ = nullptr;
   QPushButton* commands_[3] = {};
   bool filling_ = false;  // true while the list is filled, so it chooses nothing itself

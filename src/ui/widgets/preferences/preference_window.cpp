@@ -78,7 +78,7 @@ void PreferenceWindow::Build() {
   strip->setPalette(yellow);
   place(strip, kLeft, kStripTop, kBoxWidth + kScrollWidth, 330);
 
-  for (int r = 0; r <= PreferenceModels::kRows; ++r) {
+  for (int r = 0; r <= PreferenceScreen::kRows; ++r) {
     const int y = r == 0 ? kStripTop + 45 : kRowTop + (r - 1) * kRowStep;
     auto* check = new QCheckBox(this);
     check->setObjectName(QString("Check2(%1)").arg(r));
@@ -114,11 +114,11 @@ void PreferenceWindow::Build() {
 void PreferenceWindow::Refresh() {
   const QSignalBlocker blockScroll(scroll_);
   scroll_->setRange(model_.ScrollMin(), model_.ScrollMax());
-  scroll_->setPageStep(PreferenceModels::kRows);
+  scroll_->setPageStep(PreferenceScreen::kRows);
   scroll_->setValue(model_.ScrollValue());
   scroll_->setEnabled(model_.ScrollEnabled());
-  for (int r = 0; r <= PreferenceModels::kRows; ++r) {
-    const PreferenceModels::Row& row = model_.Box(r);
+  for (int r = 0; r <= PreferenceScreen::kRows; ++r) {
+    const PreferenceScreen::Row& row = model_.Box(r);
     QCheckBox* check = Box(r);
     const QSignalBlocker blockBox(check);
     const QString name = QString::fromStdString(row.name);

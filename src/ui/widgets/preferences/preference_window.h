@@ -1,6 +1,6 @@
 // The preference models window (Form1): eight rows of model names with a
 // check box each, the "ALL" box on its yellow strip, the scroll bar and
-// "OK", bound to the PreferenceModels rules. One instance serves the
+// "OK", bound to the PreferenceScreen rules. One instance serves the
 // selection screen (modal) and the chart window (modeless).
 #pragma once
 
@@ -34,7 +34,7 @@ class PreferenceWindow : public QDialog {
   // window shows them again.
   void RefillIfShown();
 
-  PreferenceModels& Model() { return model_; }
+  PreferenceScreen& Model() { return model_; }
   QCheckBox* Box(int box) const { return boxes_.at(static_cast<std::size_t>(box)); }
   QLabel* Name(int box) const { return names_.at(static_cast<std::size_t>(box)); }
   QScrollBar* ScrollBar() const { return scroll_; }
@@ -50,9 +50,9 @@ class PreferenceWindow : public QDialog {
   void Hide();
   int Pixels(int twips) const;
 
-  PreferenceModels model_;
-  std::array<QCheckBox*, PreferenceModels::kRows + 1> boxes_{};
-  std::array<QLabel*, PreferenceModels::kRows + 1> names_{};
+  PreferenceScreen model_;
+  std::array<QCheckBox*, PreferenceScreen::kRows + 1> boxes_{};
+  std::array<QLabel*, PreferenceScreen::kRows + 1> names_{};
   QScrollBar* scroll_ = nullptr;
   bool placed_ = false;
 };

@@ -59,7 +59,7 @@ class PriceField : public QLineEdit {
       return;
     }
     const QString text = event->text();
-    if (text.size() == 1 && text[0].isPrint() && !PriceDialog::AcceptsKey(text[0].unicode())) {
+    if (text.size() == 1 && text[0].isPrint() && !PriceScreen::AcceptsKey(text[0].unicode())) {
       event->accept();
       return;
     }
@@ -111,7 +111,7 @@ PriceWindow::PriceWindow(AppState& state, Prompt& prompt, QWidget* parent) : QDi
   QFont font(state_.LanguageFontName.empty() ? QString("Arial") : Q(state_.LanguageFontName));
   font.setPointSizeF(8);
   setFont(font);
-  model_ = std::make_unique<PriceDialog>(state_.Product.Prices, state_.DataPath("Price.pra"), prompt,
+  model_ = std::make_unique<PriceScreen>(state_.Product.Prices, state_.DataPath("Price.pra"), prompt,
                                          state_.DecimalSeparator);
   Build();
   setFixedSize(Px(kWidth), Px(kHeight));
@@ -181,7 +181,7 @@ void PriceWindow::Build() {
 
 void PriceWindow::BuildRows() {
   static const char* const kNames[3] = {"Text1", "Text2", "Text3"};
-  for (int i = 0; i < PriceDialog::kRows; ++i) {
+  for (int i = 0; i < PriceScreen::kRows; ++i) {
     const int y = kRowTop + i * kRowHeight;
     auto* name = new QLabel(this);
     name->setObjectName(Indexed("Label4", i));
@@ -194,7 +194,7 @@ void PriceWindow::BuildRows() {
       field->setObjectName(Indexed(kNames[c], i));
       field->setProperty("column", c);
       field->setGeometry(Px(kColumnLeft[c]), Px(y), Px(kColumnWidth), Px(kRowHeight));
-      if (c == PriceDialog::kAerivo) field->setMaxLength(static_cast<int>(PriceDialog::kPriceLength));
+      if (c == PriceScreen::kAerivo) field->setMaxLength(static_cast<int>(PriceScreen::kPriceLength));
       connect(field, &QLineEdit::textEdited, this, [this, c, i](const QString& text) {
         if (!filling_) model_->EditPrice(c, i, S(text));
       });
@@ -202,14 +202,14 @@ void PriceWindow::BuildRows() {
         model_->LeavePrice(c, i);
         ShowRows();
       };
-      field->enter = [this, c, i] { MoveFocus({PriceDialog::Focus::Price, c, i}); };
+      field->enter = [this, c, i] { MoveFocus({PriceScreen::Focus::Price, c, i}); };
       prices_[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)] = field;
     }
   }
   rows_ = new QScrollBar(Qt::Vertical, this);
   rows_->setObjectName("VScroll4");
-  rows_->setGeometry(Px(kScrollLeft), Px(kRowTop), Px(17), Px(PriceDialog::kRows * kRowHeight));
-  rows_->setPageStep(PriceDialog::kRows);
+  rows_->setGeometry(Px(kScrollLeft), Px(kRowTop), Px(17), Px(PriceScreen::kRows * kRowHeight));
+  rows_->setPageStep(PriceScreen::kRows);
   connect(rows_, &QScrollBar::valueChanged, this, [this](int v) {
     if (filling_) return;
     // A price still being typed belongs to the row it was typed in.
@@ -241,7 +241,7 @@ void PriceWindow::BuildPercent(int j) {
 
   auto* field = new PriceField(this);
   field->setObjectName(Indexed("Text4", j));
-  field->setMaxLength(static_cast<int>(PriceDialog::kPercentLength));
+  field->setMaxLength(static_cast<int>(PriceScreen::kPercentLength));
   field->setGeometry(Px(x + 54), Px(338), Px(32), Px(20));
   connect(field, &QLineEdit::textEdited, this, [this, j](const QString& text) {
     if (!filling_) model_->EditPercent(j, S(text));
@@ -250,7 +250,7 @@ void PriceWindow::BuildPercent(int j) {
     model_->LeavePercent(j);
     ShowModel();
   };
-  field->enter = [this, j] { MoveFocus({PriceDialog::Focus::Percent, j, 0}); };
+  field->enter = [this, j] { MoveFocus({PriceScreen::Focus::Percent, j, 0}); };
   percents_[static_cast<std::size_t>(j)] = field;
 
   // Drawn top to bottom, the bar runs the other way: its upper arrow raises
@@ -306,8 +306,8 @@ void PriceWindow::ShowRows() {
                                 TranslatePhrase(state_.Phrases, "Sensible heat exchanger"),
                                 TranslatePhrase(state_.Phrases, "Conventional ventilator")};
   const std::string price = TranslatePhrase(state_.Phrases, "Price");
-  for (int i = 0; i < PriceDialog::kRows; ++i) {
-    const PriceDialog::Row& row = model_->RowAt(i);
+  for (int i = 0; i < PriceScreen::kRows; ++i) {
+    const PriceScreen::Row& row = model_->RowAt(i);
     QLabel* name = names_[static_cast<std::size_t>(i)];
     name->setText(Q(row.name));
     name->setVisible(row.visible);
@@ -329,12 +329,12 @@ void PriceWindow::ShowRows() {
   filling_ = false;
 }
 
-void PriceWindow::MoveFocus(const PriceDialog::Focus& from) {
-  const PriceDialog::Focus to = model_->EnterFrom(from);
+void PriceWindow::MoveFocus(const PriceScreen::Focus& from) {
+  const PriceScreen::Focus to = model_->EnterFrom(from);
   QWidget* target = ok_;
-  if (to.kind == PriceDialog::Focus::Price)
+  if (to.kind == PriceScreen::Focus::Price)
     target = prices_[static_cast<std::size_t>(to.column)][static_cast<std::size_t>(to.row)];
-  else if (to.kind == PriceDialog::Focus::Percent)
+  else if (to.kind == PriceScreen::Focus::Percent)
     target = percents_[static_cast<std::size_t>(to.column)];
   target->setFocus(Qt::TabFocusReason);
 }

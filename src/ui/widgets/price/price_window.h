@@ -24,7 +24,7 @@ class PriceWindow : public QDialog {
   PriceWindow(AppState& state, Prompt& prompt, QWidget* parent = nullptr);
   ~PriceWindow() override;
 
-  PriceDialog& Model() { return *model_; }
+  PriceScreen& Model() { return *model_; }
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -38,15 +38,15 @@ class PriceWindow : public QDialog {
   void ApplyCaptions();
   void ShowModel();  // puts the model's texts and states into the controls
   void ShowRows();
-  void MoveFocus(const PriceDialog::Focus& from);
+  void MoveFocus(const PriceScreen::Focus& from);
   void PressOk();
   void PressCancel();
 
   AppState& state_;
-  std::unique_ptr<PriceDialog> model_;
+  std::unique_ptr<PriceScreen> model_;
   bool filling_ = false;  // the model's texts go in; no edits from them
-  std::array<QLabel*, PriceDialog::kRows> names_{};
-  std::array<std::array<QLineEdit*, PriceDialog::kRows>, 3> prices_{};
+  std::array<QLabel*, PriceScreen::kRows> names_{};
+  std::array<std::array<QLineEdit*, PriceScreen::kRows>, 3> prices_{};
   std::array<QLineEdit*, 2> percents_{};
   std::array<QScrollBar*, 2> percentBars_{};
   std::array<QCheckBox*, 2> defaults_{};

@@ -60,7 +60,7 @@ TEST_F(PriceWindowTest, EveryControlIsThereUnderItsName) {
   EXPECT_EQ(window->objectName(), "Form7");
   EXPECT_EQ(window->windowTitle(), "Aerivo Economical Caluculation");
   EXPECT_TRUE(window->isModal());
-  for (int i = 0; i < PriceDialog::kRows; ++i) {
+  for (int i = 0; i < PriceScreen::kRows; ++i) {
     for (const char* kind : {"Text1", "Text2", "Text3"}) EXPECT_EQ(Field(kind, i)->isVisible(), i < 3) << kind << i;
     EXPECT_NE(Child<QLabel>(QString("Label4(%1)").arg(i)), nullptr);
   }
