@@ -6,11 +6,10 @@
 // fixed range, and the screen never faults.
 #include <cmath>
 #include <memory>
-#include <sstream>
 
-#include "cli/cli_data.h"
-#include "cli/selection_driver.h"
-#include "cli/stream_prompt.h"
+#include "app/product_data.h"
+#include "ui/selection/selection_driver.h"
+#include "core/prompt.h"
 #include "core/numbers.h"
 #include "fuzz_support.h"
 #include "ui/screen/screen_field.h"
@@ -29,11 +28,12 @@ constexpr vs::SelField kFields[] = {
     vs::SelField::AfterHeaterTemp,
 };
 
-const vs::cli::CliData& Data() {
-  static const vs::cli::CliData data = [] {
-    std::ostringstream ignored;
-    vs::cli::StreamPrompt prompt(ignored);
-    return vs::cli::LoadCliData(VS_DIST_DIR "/", prompt, false);
+const vs::ProductData& Data() {
+  static const vs::ProductData data = [] {
+    vs::ProductData d;
+    vs::SilentPrompt prompt;
+    vs::LoadProductData(VS_DIST_DIR "/", d, prompt, vs::PriceListRead::Skip);
+    return d;
   }();
   return data;
 }
@@ -53,7 +53,7 @@ void CheckConfirmed(const vs::SelectionScreen& screen, vs::SelField field, const
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  auto held = std::make_unique<vs::cli::CliSelectionScreen>(Data(), vs::UnitSettings{}, vs::cli::ModelMarks{},
+  auto held = std::make_unique<vs::StandaloneSelectionScreen>(Data(), vs::UnitSettings{}, vs::ModelMarks{},
                                                             vs::FanSpeedChecks{1, 1, 1, 1});
   vs::SelectionScreen& screen = held->Screen();
   std::size_t i = 0;

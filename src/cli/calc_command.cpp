@@ -7,7 +7,7 @@
 #include "cli/cli_error.h"
 #include "cli/command_common.h"
 #include "cli/option_values.h"
-#include "cli/selection_driver.h"
+#include "ui/selection/selection_driver.h"
 #include "core/numbers.h"
 #include "ui/calculation/calculation_fields.h"
 
@@ -129,7 +129,7 @@ CalcScreenRun::CalcScreenRun(const CliData& data, const UnitSettings& units)
       // New is taken over, for a model without fan-speed curves.
       selection_([&data, &units] {
         SelectionState s;
-        const CliSelectionScreen opened(data, units, ModelMarks{}, FanSpeedChecks{1, 1, 1, 1});
+        const StandaloneSelectionScreen opened(data.product, units, ModelMarks{}, FanSpeedChecks{1, 1, 1, 1});
         s.TotalSupplyAir = opened.State().TotalSupplyAir;
         return s;
       }()),

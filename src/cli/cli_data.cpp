@@ -46,4 +46,9 @@ int PowerSupplyPosition(const PowerSupplyList& supplies, const std::string& labe
   throw UsageError(option + ": no power supply \"" + label + "\"; the catalogue lists " + known);
 }
 
+void RequireKnownModels(const CliData& data, const ModelMarks& marks) {
+  if (const auto name = UnknownModel(data.product.Models, marks))
+    throw UsageError("--models: the catalogue has no model \"" + *name + "\"");
+}
+
 }  // namespace vs::cli

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/product_data.h"
+#include "ui/selection/selection_driver.h"
 
 namespace vs {
 class Prompt;
@@ -26,5 +27,8 @@ CliData LoadCliData(const std::string& folder, Prompt& prompt, bool withPrices);
 // without surrounding blanks, case-insensitive); a usage error naming the
 // labels when there is none. An empty label chooses entry 1 (position 0).
 int PowerSupplyPosition(const PowerSupplyList& supplies, const std::string& label, const std::string& option);
+
+// A usage error naming the first model of `marks` the catalogue lacks.
+void RequireKnownModels(const CliData& data, const ModelMarks& marks);
 
 }  // namespace vs::cli

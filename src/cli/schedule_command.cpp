@@ -124,7 +124,7 @@ SelectionEntryValues NewValues(const SelectionScreen& screen) {
   return in;
 }
 
-std::vector<std::string> ScheduleLine(std::size_t line, const std::string& room, const CliSelectionScreen& screen) {
+std::vector<std::string> ScheduleLine(std::size_t line, const std::string& room, const StandaloneSelectionScreen& screen) {
   const SelectionScreen& sc = screen.Screen();
   const SelectionResults& r = sc.Results();
   const auto& a = r.aerivo;
@@ -175,7 +175,7 @@ const std::vector<std::string>& ScheduleOutputColumns() {
   return names;
 }
 
-ScheduleResult Schedule(CliSelectionScreen& screen, const PowerSupplyList& supplies, std::string_view csvText) {
+ScheduleResult Schedule(StandaloneSelectionScreen& screen, const PowerSupplyList& supplies, std::string_view csvText) {
   ScheduleResult out;
   CsvParseResult parsed = ParseCsv(csvText);
   out.failures = parsed.errors;
@@ -227,7 +227,8 @@ int RunScheduleCommand(const std::vector<std::string>& argList, std::ostream& ou
   if (!file.ok()) throw UsageError(file.message);
 
   CliData data = LoadData(args, err, false);
-  CliSelectionScreen screen(data, units, marks, checks);
+  RequireKnownModels(data, marks);
+  StandaloneSelectionScreen screen(data.product, units, marks, checks);
   ScheduleResult result = Schedule(screen, data.product.Supplies, file.bytes);
 
   for (const auto& [line, reason] : result.notes) err << "ventsizer-cli: " << path << " line " << std::to_string(line) << ": " << reason << '\n';

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
-#include "cli/selection_driver.h"
+#include "ui/selection/selection_driver.h"
 
 namespace vs::cli {
 
@@ -32,7 +32,7 @@ struct ScheduleResult {
 // Schedules every room of `csvText` on one screen, each room's fields typed
 // over the last room's. A bad header throws a usage error; a bad row is
 // recorded in `failures` and the other rows still go on.
-ScheduleResult Schedule(CliSelectionScreen& screen, const PowerSupplyList& supplies, std::string_view csvText);
+ScheduleResult Schedule(StandaloneSelectionScreen& screen, const PowerSupplyList& supplies, std::string_view csvText);
 
 int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

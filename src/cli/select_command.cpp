@@ -133,7 +133,8 @@ int RunSelectCommand(const std::vector<std::string>& argList, std::ostream& out,
   CliData data = LoadData(args, err, false);
   const SelectCommandInput c = ParseSelectOptions(args, data);
 
-  CliSelectionScreen screen(data, c.units, c.models, c.fanSpeeds);
+  RequireKnownModels(data, c.models);
+  StandaloneSelectionScreen screen(data.product, c.units, c.models, c.fanSpeeds);
   SelectionEntryValues inputs = c.inputs;
   // A pre-heater power left out is the one the screen opened with, typed
   // last like a given one: the heater checks of the fields before it react

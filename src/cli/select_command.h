@@ -10,7 +10,7 @@
 
 #include "cli/cli_data.h"
 #include "cli/command_line.h"
-#include "cli/selection_driver.h"
+#include "ui/selection/selection_driver.h"
 
 namespace vs::cli {
 

@@ -51,7 +51,7 @@ Json SelectionStateJson(const SelectionState& s) {
   return j;
 }
 
-std::string SelectionJson(const CliSelectionScreen& screen, int entry) {
+std::string SelectionJson(const StandaloneSelectionScreen& screen, int entry) {
   const SelectionScreen& sc = screen.Screen();
   const SelectionState& st = screen.State();
   auto number = [&](SelField f) { return ToNumber(sc.Text(f), '.'); };
@@ -117,7 +117,7 @@ std::string SelectionJson(const CliSelectionScreen& screen, int entry) {
   return JsonText(j);
 }
 
-std::string SelectionReport(const CliSelectionScreen& screen) {
+std::string SelectionReport(const StandaloneSelectionScreen& screen) {
   const SelectionScreen& sc = screen.Screen();
   const UnitSettings& u = screen.Units();
   const std::string q = AirflowUnitText(u), p = PressureUnitText(u);

@@ -6,13 +6,13 @@
 #include <string>
 
 #include "cli/json_text.h"
-#include "cli/selection_driver.h"
+#include "ui/selection/selection_driver.h"
 
 namespace vs::cli {
 
 // `entry` is the 1-based entry that was asked for.
-std::string SelectionJson(const CliSelectionScreen& screen, int entry);
-std::string SelectionReport(const CliSelectionScreen& screen);
+std::string SelectionJson(const StandaloneSelectionScreen& screen, int entry);
+std::string SelectionReport(const StandaloneSelectionScreen& screen);
 
 // The members of SelectionState as a JSON object.
 Json SelectionStateJson(const SelectionState& state);

@@ -1,16 +1,15 @@
-// ventsizer-cli's hands on the selection screen (see selection_driver.h).
-#include "cli/selection_driver.h"
+// The selection screen without a window (see selection_driver.h).
+#include "ui/selection/selection_driver.h"
 
 #include <algorithm>
 
-#include "cli/cli_error.h"
 #include "core/numbers.h"
 
-namespace vs::cli {
+namespace vs {
 
 namespace {
 
-constexpr char kSep = '.';  // ventsizer-cli reads and writes numbers with "."
+constexpr char kSep = '.';  // the drivers read and write numbers with "."
 
 // The heater fields: bounded by the computation, so entered last.
 bool HeaterField(SelField f) {
@@ -18,27 +17,32 @@ bool HeaterField(SelField f) {
          f == SelField::AfterHeaterTemp;
 }
 
-ModelMarks CheckedMarks(const ModelList& models, ModelMarks marks) {
-  for (std::string& name : marks.names) {
-    name = std::string(Trim(name));
-    const bool known = std::any_of(models.begin() + (models.empty() ? 0 : 1), models.end(),
-                                   [&](const ModelListEntry& m) { return m.Name == name; });
-    if (!known) throw UsageError("--models: the catalogue has no model \"" + name + "\"");
-  }
+ModelMarks TrimmedMarks(ModelMarks marks) {
+  for (std::string& name : marks.names) name = std::string(Trim(name));
   return marks;
 }
 
 }  // namespace
 
-CliSelectionScreen::CliSelectionScreen(const CliData& data, const UnitSettings& units, ModelMarks marks,
-                                       FanSpeedChecks fanSpeeds)
-    : catalogue_(data.product.Catalogue),
-      models_(data.product.Models),
-      supplies_(data.product.Supplies),
+std::optional<std::string> UnknownModel(const ModelList& models, const ModelMarks& marks) {
+  for (const std::string& mark : marks.names) {
+    const std::string name(Trim(mark));
+    const bool known = std::any_of(models.begin() + (models.empty() ? 0 : 1), models.end(),
+                                   [&](const ModelListEntry& m) { return m.Name == name; });
+    if (!known) return name;
+  }
+  return std::nullopt;
+}
+
+StandaloneSelectionScreen::StandaloneSelectionScreen(const ProductData& data, const UnitSettings& units,
+                                                     ModelMarks marks, FanSpeedChecks fanSpeeds)
+    : catalogue_(data.Catalogue),
+      models_(data.Models),
+      supplies_(data.Supplies),
       units_(units),
       fanSpeeds_(fanSpeeds),
       wantedFanSpeeds_(fanSpeeds),
-      marks_(CheckedMarks(models_, std::move(marks))),
+      marks_(TrimmedMarks(std::move(marks))),
       screen_(Session()) {
   screen_.Load();
   screen_.SetEventsEnabled(true);
@@ -48,7 +52,7 @@ CliSelectionScreen::CliSelectionScreen(const CliData& data, const UnitSettings& 
   }
 }
 
-SelectionSession CliSelectionScreen::Session() {
+SelectionSession StandaloneSelectionScreen::Session() {
   auto loadPreferences = [this] {
     for (ModelListEntry& m : models_) m.Mark = marks_.all ? 1 : 0;
     for (const std::string& name : marks_.names)
@@ -149,4 +153,4 @@ void SelectionEntry::WriteExtractPressure(double value) {
   Keep(screen_.Confirm(f));
 }
 
-}  // namespace vs::cli
+}  // namespace vs

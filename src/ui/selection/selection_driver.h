@@ -1,8 +1,8 @@
-// ventsizer-cli's hands on the selection screen: the screen over the
-// command's own copies of the lists it marks, opened as the program opens
-// it, and the inputs of one selection entered as a user enters them. The
-// select and schedule commands and the benchmarks drive the screen through
-// it; every rule stays in SelectionScreen.
+// The selection screen without a window: the screen over its own copies of
+// the lists it marks, opened as the program opens it, and the inputs of one
+// selection entered as a user enters them. ventsizer-cli's select and
+// schedule commands, the fuzz targets and the benchmarks drive the screen
+// through it; every rule stays in SelectionScreen.
 #pragma once
 
 #include <array>
@@ -11,10 +11,10 @@
 #include <string_view>
 #include <vector>
 
-#include "cli/cli_data.h"
+#include "app/product_data.h"
 #include "ui/selection/selection_screen.h"
 
-namespace vs::cli {
+namespace vs {
 
 // The preference marks a selection runs with: every model ("ALL"), or only
 // the named ones, which may be none at all; then only the catalogue records
@@ -24,17 +24,21 @@ struct ModelMarks {
   std::vector<std::string> names;  // marked when !all
 };
 
-// The selection screen as ventsizer-cli holds it. The marks and fan-speed
+// The first name of `marks` the catalogue's model list does not hold, or
+// none. Callers refuse such marks before they open a screen over them.
+std::optional<std::string> UnknownModel(const ModelList& models, const ModelMarks& marks);
+
+// The selection screen held without a window. The marks and fan-speed
 // classes stand in for the preferences a user saved: New reads them where it
 // reads the saved ones. Opened with events on, and with the airflow per
 // person confirmed once, as a user tabbing through would, so that the total
 // follows airflow × persons in every unit.
-class CliSelectionScreen {
+class StandaloneSelectionScreen {
  public:
-  // A usage error names an unknown model of `marks`.
-  CliSelectionScreen(const CliData& data, const UnitSettings& units, ModelMarks marks, FanSpeedChecks fanSpeeds);
-  CliSelectionScreen(const CliSelectionScreen&) = delete;
-  CliSelectionScreen& operator=(const CliSelectionScreen&) = delete;
+  // Every name of `marks` must be one the catalogue holds (UnknownModel).
+  StandaloneSelectionScreen(const ProductData& data, const UnitSettings& units, ModelMarks marks, FanSpeedChecks fanSpeeds);
+  StandaloneSelectionScreen(const StandaloneSelectionScreen&) = delete;
+  StandaloneSelectionScreen& operator=(const StandaloneSelectionScreen&) = delete;
 
   SelectionScreen& Screen() { return screen_; }
   const SelectionScreen& Screen() const { return screen_; }
@@ -112,4 +116,4 @@ class SelectionEntry {
   std::vector<Adjustment> log_;
 };
 
-}  // namespace vs::cli
+}  // namespace vs
