@@ -41,7 +41,13 @@ Direct ComputeDirectly(const UnitSettings& units, SelectionFields fields, std::s
   Direct d;
   d.state.CurrentVoltage = PowerSupplyVoltage(data.product.Supplies, 0);
   d.state.CurrentFrequency = PowerSupplyFrequency(data.product.Supplies, 0);
-  SelectionContext ctx{data.product.Catalogue, models, data.product.Supplies, units, '.', d.state, nullptr};
+  SelectionContext ctx{.catalogue = data.product.Catalogue,
+                       .modelList = models,
+                       .powerSupplies = data.product.Supplies,
+                       .units = units,
+                       .decimalSeparator = '.',
+                       .state = d.state,
+                       .prompt = nullptr};
   FanSpeedGroups groups;
   ApplyModelFilters(ctx, {1, 1, 1, 1}, groups);
   ReadSelectionInputs(ctx, fields, d.results);
