@@ -55,7 +55,7 @@ Direct ComputeDirectly(const UnitSettings& units, SelectionFields fields, std::s
   for (const ModelListItem& item : items) d.entries.push_back(item.text);
   EXPECT_GT(items.size(), entry);
   if (entry < items.size()) ChooseModelListEntry(d.state, items[entry].choice);
-  ComputeSelection(ctx, fields, d.results, true);
+  ComputeSelection(ctx, fields, d.results, SelectionToCompute::ChosenEntry);
   d.fields = fields;
   return d;
 }

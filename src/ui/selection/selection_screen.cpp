@@ -165,7 +165,8 @@ void SelectionScreen::RebuildList() {
 
 void SelectionScreen::ComputeAndShow() {
   SelectionFields f = GatherFields();
-  ComputeSelection(Context(), f, results_, chosen_ >= 0);
+  ComputeSelection(Context(), f, results_,
+                   chosen_ >= 0 ? SelectionToCompute::ChosenEntry : SelectionToCompute::NoEntry);
   ShowFields(f);
 }
 
