@@ -126,6 +126,8 @@ namespace {
 enum class Season { Heating, Cooling };
 
 // No entry chosen: the selection is forgotten and the results show zeros.
+// No row decides about the supply pressure: the note says what the field
+// shows, which reading the inputs has put back to its number.
 void ClearSelection(SelectionState& s, const SelectionFields& fields, SelectionResults& results) {
   s.SelectedModel.clear();
   s.SelectedFanSpeed.clear();
@@ -133,6 +135,7 @@ void ClearSelection(SelectionState& s, const SelectionFields& fields, SelectionR
   s.TempEfficiency = 0;
   s.EnthalpyEfficiency = 0;
   SetNoSelection(results, fields);
+  results.supplyPressureApplies = Trim(fields.point.supplyPressure) != kNotApplicable;
 }
 
 // Types "0" and "2" are rated without external static pressure: the field

@@ -317,6 +317,27 @@ TEST(SelectCommand, TotalFollowsAirflowPerPersonTimesPersonsInEveryUnit) {
   }
 }
 
+// The first computation chooses a model rated without static pressure and
+// the field says "N/A"; the typed total then empties the list and the field
+// shows the typed pressure again. The report tells what the field shows.
+TEST(SelectCommand, PressureNoteFollowsTheFieldAfterTheListEmptied) {
+  const std::vector<std::string> args = {"select", "--total-air", "100", "--supply-pressure", "300"};
+  CliOutcome text = RunCommand(args);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("Supply static pressure: 300 Pa\n"), std::string::npos) << text.out;
+  EXPECT_EQ(text.out.find("N/A"), std::string::npos) << text.out;
+
+  std::vector<std::string> jsonArgs = args;
+  jsonArgs.push_back("--json");
+  CliOutcome json = RunCommand(jsonArgs);
+  ASSERT_EQ(json.status, 0) << json.err;
+  const Json doc = Json::parse(json.out);
+  EXPECT_EQ(doc.at("entries").size(), 0u);
+  EXPECT_EQ(doc.at("fields").at("supplyPressure"), "300");
+  EXPECT_EQ(doc.at("inputs").at("supplyPressure").get<double>(), 300);
+  EXPECT_TRUE(doc.at("results").at("supplyPressureApplies").get<bool>());
+}
+
 // A model whose name holds a comma is chosen by its entry, not by reading
 // the entry's text back: its figures are those of the same model unrenamed.
 TEST(SelectCommand, ModelWithACommaInItsNameCanBeChosen) {
