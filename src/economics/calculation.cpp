@@ -71,10 +71,10 @@ std::optional<double> FindRowAndAirVolume(CalculationState& st, CalculationInput
 }
 
 void TakeEfficienciesAndPrices(CalculationState& st, const ModelRecord& row, double q, const PriceTable& prices) {
-  st.HeatingResult.TempEfficiency = ExchangeEfficiency("Temp", row, q);
-  st.CoolingResult.TempEfficiency = ExchangeEfficiency("TempC", row, q);
-  st.HeatingResult.EnthalpyEfficiency = ExchangeEfficiency("EnthH", row, q);
-  st.CoolingResult.EnthalpyEfficiency = ExchangeEfficiency("EnthC", row, q);
+  st.HeatingResult.TempEfficiency = ExchangeEfficiency(EfficiencyCurve::HeatingTemperature, row, q);
+  st.CoolingResult.TempEfficiency = ExchangeEfficiency(EfficiencyCurve::CoolingTemperature, row, q);
+  st.HeatingResult.EnthalpyEfficiency = ExchangeEfficiency(EfficiencyCurve::HeatingEnthalpy, row, q);
+  st.CoolingResult.EnthalpyEfficiency = ExchangeEfficiency(EfficiencyCurve::CoolingEnthalpy, row, q);
   for (std::size_t k = 1; k < prices.size(); ++k) {
     const PriceEntry& e = prices[k];
     if (e.ModelName != row.ModelName) continue;

@@ -68,7 +68,7 @@ std::vector<ModelListItem> BuildModelList(const SelectionContext& ctx, const Ope
   const double required = AirflowToInternal(units, typedTotal);
   const SupplyMatch servesSupply(ctx.state.CurrentFrequency, ctx.state.CurrentVoltage);
   // The same pressure serves the curve and the type "1" limit.
-  const double pressure = CurvePressure(point, AirSide::Supply, true, units, sep);
+  const double pressure = CurvePressure(point, AirSide::Supply, NotApplicablePressure::Stored, units, sep);
   const long long kLimit = static_cast<long long>(catalogue.size());
 
   std::vector<Entry> entries;
@@ -82,7 +82,8 @@ std::vector<ModelListItem> BuildModelList(const SelectionContext& ctx, const Ope
     if (!record.Candidate) continue;
     if (!servesSupply(record)) continue;
 
-    const double v = AirflowToInternal(units, AirVolumeAtPressure(record, pressure, typedTotal, true, units));
+    const double v =
+        AirflowToInternal(units, AirVolumeAtPressure(record, pressure, typedTotal, VolumeRounding::Whole, units));
     const double typeNumber = ToNumber(record.TypeCode, sep);
     const bool typeZero = record.TypeCode == "0";
     const bool typeOne = record.TypeCode == "1";

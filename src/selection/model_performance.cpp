@@ -15,14 +15,14 @@ constexpr double kKcalPerKWh = 860;
 
 }  // namespace
 
-double CurvePressure(const OperatingPoint& point, AirSide side, bool useStored, const UnitSettings& units,
-                     char sep) {
+double CurvePressure(const OperatingPoint& point, AirSide side, NotApplicablePressure notApplicable,
+                     const UnitSettings& units, char sep) {
   std::string_view supply = Trim(point.supplyPressure);
   if (supply.empty()) return 0;
   double p = 0;
   if (side == AirSide::Supply) {
     if (supply == kNotApplicable)
-      p = useStored ? point.storedSupplyPressure : 0;
+      p = notApplicable == NotApplicablePressure::Stored ? point.storedSupplyPressure : 0;
     else
       p = ToNumber(supply, sep);
   } else {
@@ -39,33 +39,36 @@ double CurveValue(const std::array<double, 5>& c, double p) {
 
 }  // namespace
 
-double AirVolumeAtPressure(const ModelRecord& record, double pressurePa, double typedTotal, bool rounded,
+double AirVolumeAtPressure(const ModelRecord& record, double pressurePa, double typedTotal, VolumeRounding rounding,
                            const UnitSettings& units) {
   if (record.FanSpeedCode.empty()) return typedTotal;
   double q = AirflowToDisplay(units, CurveValue(record.AirVolumeCurve, pressurePa));
   if (q < 0) q = 0;
-  return rounded ? Fix(q + 0.5) : q;
+  return rounding == VolumeRounding::Whole ? Fix(q + 0.5) : q;
 }
 
-double RealAirVolume(const ModelRecord& record, const OperatingPoint& point, AirSide side, bool rounded,
-                     bool useStored, const UnitSettings& units, char sep) {
+double RealAirVolume(const ModelRecord& record, const OperatingPoint& point, AirSide side, VolumeRounding rounding,
+                     NotApplicablePressure notApplicable, const UnitSettings& units, char sep) {
   if (record.FanSpeedCode.empty()) return ToNumber(point.totalSupplyAir, sep);
-  return AirVolumeAtPressure(record, CurvePressure(point, side, useStored, units, sep), 0, rounded, units);
+  return AirVolumeAtPressure(record, CurvePressure(point, side, notApplicable, units, sep), 0, rounding, units);
 }
 
-double ExchangeEfficiency(std::string_view kind, const ModelRecord& record, double q) {
-  const std::array<double, 4>* a = nullptr;
-  if (kind == "Temp")
-    a = &record.TempEffHeat;
-  else if (kind == "TempC")
-    a = &record.TempEffCool;
-  else if (kind == "EnthH")
-    a = &record.EnthEffHeat;
-  else if (kind == "EnthC")
-    a = &record.EnthEffCool;
-  else
-    return 0;
-  const auto& c = *a;
+namespace {
+
+const std::array<double, 4>& EfficiencyCoefficients(EfficiencyCurve curve, const ModelRecord& record) {
+  switch (curve) {
+    case EfficiencyCurve::HeatingTemperature: return record.TempEffHeat;
+    case EfficiencyCurve::CoolingTemperature: return record.TempEffCool;
+    case EfficiencyCurve::HeatingEnthalpy: return record.EnthEffHeat;
+    case EfficiencyCurve::CoolingEnthalpy: break;
+  }
+  return record.EnthEffCool;
+}
+
+}  // namespace
+
+double ExchangeEfficiency(EfficiencyCurve curve, const ModelRecord& record, double q) {
+  const auto& c = EfficiencyCoefficients(curve, record);
   return c[0] * q * q * q + c[1] * q * q + c[2] * q + c[3];
 }
 
@@ -84,7 +87,7 @@ double SelectedAirVolume(const SelectionContext& ctx, const OperatingPoint& poin
   auto r = FindSelectedRecord(ctx.catalogue, ctx.state);
   if (!r) return 0;
   const ModelRecord& record = ctx.catalogue[*r];
-  double v = RealAirVolume(ctx, record, point, AirSide::Supply, true, false);
+  double v = RealAirVolume(ctx, record, point, AirSide::Supply, VolumeRounding::Whole, NotApplicablePressure::Zero);
   if (record.TypeCode != "2") v *= ctx.state.UnitCount;
   return AirflowToInternal(ctx.units, v);
 }

@@ -40,31 +40,46 @@ enum class AirSide {
   Exhaust,  // "EA": the extract static pressure
 };
 
+// What a supply pressure field showing "N/A" stands for on the curve.
+enum class NotApplicablePressure {
+  Zero,    // the selected row is rated without external static pressure
+  Stored,  // the number the field showed before it said "N/A"
+};
+
+// Whether an air volume is whole-rounded.
+enum class VolumeRounding { Exact, Whole };
+
 // The pressure in Pa the curve of `side` is evaluated at. An empty supply
-// pressure text gives 0 on both sides; "N/A" gives the stored number when
-// `useStored`, else 0.
-double CurvePressure(const OperatingPoint& point, AirSide side, bool useStored, const UnitSettings& units,
-                     char sep);
+// pressure text gives 0 on both sides; "N/A" is read as `notApplicable` says.
+double CurvePressure(const OperatingPoint& point, AirSide side, NotApplicablePressure notApplicable,
+                     const UnitSettings& units, char sep);
 
 // The air volume of one unit of `record` in the display airflow unit at
 // `pressurePa` (see CurvePressure); `typedTotal` is the total supply air as
 // typed, delivered by rows without fan-speed code.
-double AirVolumeAtPressure(const ModelRecord& record, double pressurePa, double typedTotal, bool rounded,
+double AirVolumeAtPressure(const ModelRecord& record, double pressurePa, double typedTotal, VolumeRounding rounding,
                            const UnitSettings& units);
 
 // The air volume of one unit of `record` in the display airflow unit. A row
 // without fan-speed code delivers the typed total supply air, unrounded.
-// Negative curve values give 0; `rounded` whole-rounds the result.
-double RealAirVolume(const ModelRecord& record, const OperatingPoint& point, AirSide side, bool rounded,
-                     bool useStored, const UnitSettings& units, char sep);
+// Negative curve values give 0.
+double RealAirVolume(const ModelRecord& record, const OperatingPoint& point, AirSide side, VolumeRounding rounding,
+                     NotApplicablePressure notApplicable, const UnitSettings& units, char sep);
 inline double RealAirVolume(const SelectionContext& ctx, const ModelRecord& record, const OperatingPoint& point,
-                            AirSide side, bool rounded, bool useStored) {
-  return RealAirVolume(record, point, side, rounded, useStored, ctx.units, ctx.decimalSeparator);
+                            AirSide side, VolumeRounding rounding, NotApplicablePressure notApplicable) {
+  return RealAirVolume(record, point, side, rounding, notApplicable, ctx.units, ctx.decimalSeparator);
 }
 
-// Efficiency in % of `record` at q m3/h per unit. `kind` is "Temp", "TempC",
-// "EnthH" or "EnthC" (heating/cooling temperature and enthalpy); any other 0.
-double ExchangeEfficiency(std::string_view kind, const ModelRecord& record, double q);
+// The four efficiency curves of a catalogue row.
+enum class EfficiencyCurve {
+  HeatingTemperature,  // "Temp"
+  CoolingTemperature,  // "TempC"
+  HeatingEnthalpy,     // "EnthH"
+  CoolingEnthalpy,     // "EnthC"
+};
+
+// Efficiency in % of `record` at q m3/h per unit on `curve`.
+double ExchangeEfficiency(EfficiencyCurve curve, const ModelRecord& record, double q);
 
 // The first row matching the current selection and power supply, or nullopt.
 std::optional<std::size_t> FindSelectedRecord(const ProductCatalogue& catalogue, const SelectionState& state);

@@ -119,28 +119,28 @@ void ReadSelectionInputs(const SelectionContext& ctx, SelectionFields& fields, S
   results.preheatedEnthalpy = EnthalpyText(u, pa.h, sep);
 }
 
-void ComputeSelection(const SelectionContext& ctx, SelectionFields& fields, SelectionResults& results,
-                      bool entryChosen) {
-  SelectionState& s = ctx.state;
-  const UnitSettings& u = ctx.units;
-  const char sep = ctx.decimalSeparator;
+namespace {
 
-  if (!entryChosen) {
-    s.SelectedModel.clear();
-    s.SelectedFanSpeed.clear();
-    s.UnitCount = 0;
-    s.TempEfficiency = 0;
-    s.EnthalpyEfficiency = 0;
-    SetNoSelection(results, fields);
-    return;
-  }
-  const auto found = FindSelectedRecord(ctx.catalogue, s);
-  if (!found) return;
-  const ModelRecord& rec = ctx.catalogue[*found];
-  s.SelectedFrequencyText = rec.Frequency;
+// Cooling when the room is no warmer than outdoors: it picks the efficiency
+// curves and the sign of the heat flows.
+enum class Season { Heating, Cooling };
 
-  // Types "0" and "2" are rated without external static pressure.
-  OperatingPoint& point = fields.point;
+// No entry chosen: the selection is forgotten and the results show zeros.
+// No row decides about the supply pressure: the note says what the field
+// shows, which reading the inputs has put back to its number.
+void ClearSelection(SelectionState& s, const SelectionFields& fields, SelectionResults& results) {
+  s.SelectedModel.clear();
+  s.SelectedFanSpeed.clear();
+  s.UnitCount = 0;
+  s.TempEfficiency = 0;
+  s.EnthalpyEfficiency = 0;
+  SetNoSelection(results, fields);
+  results.supplyPressureApplies = Trim(fields.point.supplyPressure) != kNotApplicable;
+}
+
+// Types "0" and "2" are rated without external static pressure: the field
+// shows "N/A" and keeps its number for a later row that uses it.
+void ShowSupplyPressure(const ModelRecord& rec, OperatingPoint& point, SelectionResults& results, char sep) {
   const bool pressureApplies = rec.TypeCode != "0" && rec.TypeCode != "2";
   if (pressureApplies) {
     RestoreSupplyPressure(point, sep);
@@ -149,10 +149,22 @@ void ComputeSelection(const SelectionContext& ctx, SelectionFields& fields, Sele
     point.supplyPressure = kNotApplicable;
   }
   results.supplyPressureApplies = pressureApplies;
+}
 
-  // Real air volume: A in total, q per unit, both m3/h.
-  const double roundedOne = RealAirVolume(ctx, rec, point, AirSide::Supply, true, false);
-  const double exactOne = RealAirVolume(ctx, rec, point, AirSide::Supply, false, false);
+// The air volumes the loads and the efficiencies are computed from, m3/h.
+struct ComputedAirVolumes {
+  double total = 0;    // all units together, as the real air volume shows
+  double perUnit = 0;  // the efficiency curves' q
+};
+
+// Real air volume: its text in `results`, the volumes in m3/h.
+ComputedAirVolumes ComputeAirVolumes(const SelectionContext& ctx, const ModelRecord& rec, const OperatingPoint& point,
+                                     SelectionResults& results) {
+  const SelectionState& s = ctx.state;
+  const double roundedOne =
+      RealAirVolume(ctx, rec, point, AirSide::Supply, VolumeRounding::Whole, NotApplicablePressure::Zero);
+  const double exactOne =
+      RealAirVolume(ctx, rec, point, AirSide::Supply, VolumeRounding::Exact, NotApplicablePressure::Zero);
   double q = exactOne;
   if (rec.TypeCode != "2") {
     results.aerivo.realAirVolume = WholeText(roundedOne * s.UnitCount);
@@ -162,34 +174,43 @@ void ComputeSelection(const SelectionContext& ctx, SelectionFields& fields, Sele
     if (s.UnitCount >= 1) q = exactOne / s.UnitCount;
   }
   // The loads follow the air volume as shown.
-  const double airVolume = AirflowToInternal(u, ToNumber(results.aerivo.realAirVolume, sep));
-  q = AirflowToInternal(u, q);
+  ComputedAirVolumes v;
+  v.total = AirflowToInternal(ctx.units, ToNumber(results.aerivo.realAirVolume, ctx.decimalSeparator));
+  v.perUnit = AirflowToInternal(ctx.units, q);
+  return v;
+}
 
-  const bool cooling = ToNumber(fields.roomTemp, sep) <= ToNumber(fields.outdoorTemp, sep);
-  const double etaT = RoundTenth(ExchangeEfficiency(cooling ? "TempC" : "Temp", rec, q));
-  const double etaH = RoundTenth(ExchangeEfficiency(cooling ? "EnthC" : "EnthH", rec, q));
+// Temperature and enthalpy exchange efficiencies (%, tenths) of the season.
+void ComputeEfficiencies(const SelectionContext& ctx, const ModelRecord& rec, double q, Season season,
+                         SelectionResults& results) {
+  SelectionState& s = ctx.state;
+  const char sep = ctx.decimalSeparator;
+  const bool cooling = season == Season::Cooling;
+  const EfficiencyCurve temperature =
+      cooling ? EfficiencyCurve::CoolingTemperature : EfficiencyCurve::HeatingTemperature;
+  const EfficiencyCurve enthalpy = cooling ? EfficiencyCurve::CoolingEnthalpy : EfficiencyCurve::HeatingEnthalpy;
+  const double etaT = RoundTenth(ExchangeEfficiency(temperature, rec, q));
+  const double etaH = RoundTenth(ExchangeEfficiency(enthalpy, rec, q));
   s.TempEfficiency = etaT;
   s.EnthalpyEfficiency = etaH;
   results.heatExchangeEfficiency = PlainText(etaT, sep);
   results.enthalpyExchangeEfficiency = PlainText(etaH, sep);
-  results.soundLevel = rec.SoundLevel;
+}
 
-  results.exhaustRealAirVolume = WholeText(RealAirVolume(ctx, rec, point, AirSide::Exhaust, false, false) * s.UnitCount);
+// A heat flow in kJ/h from an enthalpy difference across the air volume:
+// what the air gains heating, what it loses cooling.
+double HeatFlow(double airVolume, Season season, double from, double to) {
+  const double dh = season == Season::Cooling ? from - to : to - from;
+  return dh * kAirDensity * airVolume;
+}
 
-  const double tOA = s.PreheatedAir.t;  // after the pre-heater
-  const double hOA = s.PreheatedAir.h;
-  const double tRA = s.RoomAir.t;
-  const double hRA = s.RoomAir.h;
-  // A heat flow in kJ/h from an enthalpy difference across the air volume.
-  auto flow = [&](double dh) { return dh * kAirDensity * airVolume; };
-
-  // Supply air leaving the exchanger.
-  const double supplyT = RoundTenth(tOA - (tOA - tRA) * etaT / 100);
-  s.SupplyTempDisplay = TemperatureToDisplay(u, supplyT);
-  results.aerivo.dryBulb = PlainText(s.SupplyTempDisplay, sep);
-
-  // After-heater.
-  HeaterFields& after = fields.afterHeater;
+// The after-heater warms the supply air: the field the user did not type
+// follows the other. Returns the after-heated temperature in °C.
+double ComputeAfterHeater(const SelectionContext& ctx, const OperatingPoint& point, double supplyT,
+                          HeaterFields& after) {
+  SelectionState& s = ctx.state;
+  const UnitSettings& u = ctx.units;
+  const char sep = ctx.decimalSeparator;
   if (after.mode == HeaterMode::Power) {
     const double power = ToNumber(after.power, sep);
     if (power == 0)
@@ -205,6 +226,28 @@ void ComputeSelection(const SelectionContext& ctx, SelectionFields& fields, Sele
     after.outletTemp = PlainText(s.ReheatedTempDisplay, sep);
   else
     after.power = PlainText(HeaterPower(ctx, point, reheatedT, supplyT), sep);
+  return reheatedT;
+}
+
+// Supply air leaving the exchanger, then the after-heater. Returns the
+// supply temperature in °C and fills the state's supply air.
+double ComputeSupplyAir(const SelectionContext& ctx, SelectionFields& fields, SelectionResults& results,
+                        double airVolume, Season season) {
+  SelectionState& s = ctx.state;
+  const UnitSettings& u = ctx.units;
+  const char sep = ctx.decimalSeparator;
+  const double tOA = s.PreheatedAir.t;  // after the pre-heater
+  const double hOA = s.PreheatedAir.h;
+  const double tRA = s.RoomAir.t;
+  const double hRA = s.RoomAir.h;
+  const double etaT = s.TempEfficiency;
+  const double etaH = s.EnthalpyEfficiency;
+
+  const double supplyT = RoundTenth(tOA - (tOA - tRA) * etaT / 100);
+  s.SupplyTempDisplay = TemperatureToDisplay(u, supplyT);
+  results.aerivo.dryBulb = PlainText(s.SupplyTempDisplay, sep);
+
+  const double reheatedT = ComputeAfterHeater(ctx, fields.point, supplyT, fields.afterHeater);
 
   const double supplyH = hOA - (hOA - hRA) * etaH / 100;
   SetEnthalpyTexts(results.aerivo, u, supplyH, sep);
@@ -221,23 +264,43 @@ void ComputeSelection(const SelectionContext& ctx, SelectionFields& fields, Sele
   s.ReheatedAir = AirState{reheatedT, reheatedRH, supplyX, reheatedH, 0, 0};
 
   SetHeatTexts(results.aerivo.heatRecoveredKW, results.aerivo.heatRecoveredKcalH,
-               flow(cooling ? hOA - supplyH : supplyH - hOA), sep);
+               HeatFlow(airVolume, season, hOA, supplyH), sep);
   SetHeatTexts(results.aerivo.outdoorLoadKW, results.aerivo.outdoorLoadKcalH,
-               flow(cooling ? supplyH - hRA : hRA - supplyH), sep);
+               HeatFlow(airVolume, season, supplyH, hRA), sep);
+  return supplyT;
+}
 
-  // Exhaust air leaving the exchanger; its humidity is always in g/kg.
-  const double exhaustT = RoundTenth(tRA - (tRA - tOA) * etaT / 100);
+// Exhaust air leaving the exchanger; its humidity is always in g/kg.
+void ComputeExhaustAir(const SelectionContext& ctx, SelectionResults& results) {
+  SelectionState& s = ctx.state;
+  const UnitSettings& u = ctx.units;
+  const char sep = ctx.decimalSeparator;
+  const double tOA = s.PreheatedAir.t;
+  const double hOA = s.PreheatedAir.h;
+  const double tRA = s.RoomAir.t;
+  const double hRA = s.RoomAir.h;
+
+  const double exhaustT = RoundTenth(tRA - (tRA - tOA) * s.TempEfficiency / 100);
   s.ExhaustTempDisplay = TemperatureToDisplay(u, exhaustT);
   results.exhaustDryBulb = PlainText(s.ExhaustTempDisplay, sep);
-  const double exhaustH = hRA - (hRA - hOA) * etaH / 100;
+  const double exhaustH = hRA - (hRA - hOA) * s.EnthalpyEfficiency / 100;
   results.exhaustEnthalpy = EnthalpyText(u, exhaustH, sep);
   const double exhaustX = HumidityFromEnthalpy(exhaustT, exhaustH);
   results.exhaustAbsoluteHumidity = PlainText(RoundTenth(exhaustX), sep);
   const double exhaustRH = RelativeHumidity(exhaustT, exhaustX, ctx.prompt);
   results.exhaustRelativeHumidity = WholeText(exhaustRH);
   s.ExhaustAir = AirState{exhaustT, exhaustRH, exhaustX, exhaustH, 0, 0};
+}
 
-  // Sensible heat exchanger: same temperature efficiency, outdoor humidity.
+// Sensible heat exchanger: same temperature efficiency, outdoor humidity.
+void ComputeSensibleColumn(const SelectionContext& ctx, SelectionResults& results, double airVolume, Season season,
+                           double supplyT) {
+  SelectionState& s = ctx.state;
+  const UnitSettings& u = ctx.units;
+  const char sep = ctx.decimalSeparator;
+  const double hOA = s.PreheatedAir.h;
+  const double hRA = s.RoomAir.h;
+
   ComparisonColumn& sens = results.sensible;
   const double sensX = RoundTenth(s.OutdoorAir.x);
   sens.dryBulb = PlainText(TemperatureToDisplay(u, supplyT), sep);
@@ -246,30 +309,76 @@ void ComputeSelection(const SelectionContext& ctx, SelectionFields& fields, Sele
   sens.relativeHumidity = WholeText(sensRH);
   const double sensH = AirEnthalpy(supplyT, sensX);
   SetEnthalpyTexts(sens, u, sensH, sep);
-  SetHeatTexts(sens.heatRecoveredKW, sens.heatRecoveredKcalH, flow(cooling ? hOA - sensH : sensH - hOA), sep);
-  SetHeatTexts(sens.outdoorLoadKW, sens.outdoorLoadKcalH, flow(cooling ? sensH - hRA : hRA - sensH), sep);
+  SetHeatTexts(sens.heatRecoveredKW, sens.heatRecoveredKcalH, HeatFlow(airVolume, season, hOA, sensH), sep);
+  SetHeatTexts(sens.outdoorLoadKW, sens.outdoorLoadKcalH, HeatFlow(airVolume, season, sensH, hRA), sep);
   sens.realAirVolume = "------";
   s.SensibleSupplyAir = AirState{supplyT, sensRH, sensX, sensH, 0, 0};
+}
 
-  // Conventional ventilator: the pre-heated outdoor air as it is.
+// Conventional ventilator: the pre-heated outdoor air as it is.
+void ComputeConventionalColumn(const SelectionContext& ctx, const SelectionFields& fields, SelectionResults& results,
+                               double airVolume, Season season) {
+  const SelectionState& s = ctx.state;
+  const char sep = ctx.decimalSeparator;
+  const double hOA = s.PreheatedAir.h;
   ComparisonColumn& conv = results.conventional;
   conv.dryBulb = fields.preHeater.outletTemp;
   conv.absoluteHumidity = results.outdoorAbsoluteHumidity;
   conv.relativeHumidity = results.preheatedRelativeHumidity;
-  SetEnthalpyTexts(conv, u, hOA, sep);
+  SetEnthalpyTexts(conv, ctx.units, hOA, sep);
   conv.heatRecoveredKW = "0";
   conv.heatRecoveredKcalH = "0";
-  SetHeatTexts(conv.outdoorLoadKW, conv.outdoorLoadKcalH, flow(cooling ? hOA - hRA : hRA - hOA), sep);
+  SetHeatTexts(conv.outdoorLoadKW, conv.outdoorLoadKcalH, HeatFlow(airVolume, season, hOA, s.RoomAir.h), sep);
   conv.outdoorLoadRatio = WholeText(100);
   conv.realAirVolume = "------";
+}
 
-  const double conventionalLoad = ToNumber(conv.outdoorLoadKW, sep);
+// The outdoor loads of the exchangers as a share of the conventional one.
+void ComputeLoadRatios(SelectionResults& results, char sep) {
+  ComparisonColumn& aerivo = results.aerivo;
+  ComparisonColumn& sens = results.sensible;
+  const double conventionalLoad = ToNumber(results.conventional.outdoorLoadKW, sep);
   if (conventionalLoad != 0) {
-    results.aerivo.outdoorLoadRatio = WholeText(ToNumber(results.aerivo.outdoorLoadKW, sep) / conventionalLoad * 100);
+    aerivo.outdoorLoadRatio = WholeText(ToNumber(aerivo.outdoorLoadKW, sep) / conventionalLoad * 100);
     sens.outdoorLoadRatio = WholeText(ToNumber(sens.outdoorLoadKW, sep) / conventionalLoad * 100);
   } else {
-    results.aerivo.outdoorLoadRatio = sens.outdoorLoadRatio = "-----";
+    aerivo.outdoorLoadRatio = sens.outdoorLoadRatio = "-----";
   }
+}
+
+}  // namespace
+
+void ComputeSelection(const SelectionContext& ctx, SelectionFields& fields, SelectionResults& results,
+                      SelectionToCompute what) {
+  SelectionState& s = ctx.state;
+  const char sep = ctx.decimalSeparator;
+
+  if (what == SelectionToCompute::NoEntry) {
+    ClearSelection(s, fields, results);
+    return;
+  }
+  const auto found = FindSelectedRecord(ctx.catalogue, s);
+  if (!found) return;
+  const ModelRecord& rec = ctx.catalogue[*found];
+  s.SelectedFrequencyText = rec.Frequency;
+
+  OperatingPoint& point = fields.point;
+  ShowSupplyPressure(rec, point, results, sep);
+  const ComputedAirVolumes volumes = ComputeAirVolumes(ctx, rec, point, results);
+
+  const Season season =
+      ToNumber(fields.roomTemp, sep) <= ToNumber(fields.outdoorTemp, sep) ? Season::Cooling : Season::Heating;
+  ComputeEfficiencies(ctx, rec, volumes.perUnit, season, results);
+  results.soundLevel = rec.SoundLevel;
+  results.exhaustRealAirVolume = WholeText(
+      RealAirVolume(ctx, rec, point, AirSide::Exhaust, VolumeRounding::Exact, NotApplicablePressure::Zero) *
+      s.UnitCount);
+
+  const double supplyT = ComputeSupplyAir(ctx, fields, results, volumes.total, season);
+  ComputeExhaustAir(ctx, results);
+  ComputeSensibleColumn(ctx, results, volumes.total, season, supplyT);
+  ComputeConventionalColumn(ctx, fields, results, volumes.total, season);
+  ComputeLoadRatios(results, sep);
 
   s.SelectedRecord = static_cast<std::int32_t>(*found);
   s.PreHeaterPower = WholePower(fields.preHeater.power, sep);

@@ -70,10 +70,15 @@ std::vector<ModelListItem> BuildModelList(const SelectionContext& ctx, const Ope
 // the screen does on every choice.
 void ChooseModelListEntry(SelectionState& state, const ModelListChoice& choice);
 
-// The results of the choice in `ctx.state` (set by ChooseModelListEntry), or
-// of no choice when `entryChosen` is false. When the chosen entry no longer
-// matches a row for the current power supply, nothing changes.
+// Whether the model list has an entry chosen.
+enum class SelectionToCompute {
+  NoEntry,      // the list is empty: the selection is forgotten, the results show zeros
+  ChosenEntry,  // the choice in the state, set by ChooseModelListEntry
+};
+
+// The results of `what`. When the chosen entry no longer matches a row for
+// the current power supply, nothing changes.
 void ComputeSelection(const SelectionContext& ctx, SelectionFields& fields, SelectionResults& results,
-                      bool entryChosen);
+                      SelectionToCompute what);
 
 }  // namespace vs

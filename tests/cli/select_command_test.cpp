@@ -41,7 +41,13 @@ Direct ComputeDirectly(const UnitSettings& units, SelectionFields fields, std::s
   Direct d;
   d.state.CurrentVoltage = PowerSupplyVoltage(data.product.Supplies, 0);
   d.state.CurrentFrequency = PowerSupplyFrequency(data.product.Supplies, 0);
-  SelectionContext ctx{data.product.Catalogue, models, data.product.Supplies, units, '.', d.state, nullptr};
+  SelectionContext ctx{.catalogue = data.product.Catalogue,
+                       .modelList = models,
+                       .powerSupplies = data.product.Supplies,
+                       .units = units,
+                       .decimalSeparator = '.',
+                       .state = d.state,
+                       .prompt = nullptr};
   FanSpeedGroups groups;
   ApplyModelFilters(ctx, {1, 1, 1, 1}, groups);
   ReadSelectionInputs(ctx, fields, d.results);
@@ -49,7 +55,7 @@ Direct ComputeDirectly(const UnitSettings& units, SelectionFields fields, std::s
   for (const ModelListItem& item : items) d.entries.push_back(item.text);
   EXPECT_GT(items.size(), entry);
   if (entry < items.size()) ChooseModelListEntry(d.state, items[entry].choice);
-  ComputeSelection(ctx, fields, d.results, true);
+  ComputeSelection(ctx, fields, d.results, SelectionToCompute::ChosenEntry);
   d.fields = fields;
   return d;
 }
@@ -309,6 +315,27 @@ TEST(SelectCommand, TotalFollowsAirflowPerPersonTimesPersonsInEveryUnit) {
               in.at("airflowPerPerson").get<double>() * in.at("persons").get<double>())
         << units;
   }
+}
+
+// The first computation chooses a model rated without static pressure and
+// the field says "N/A"; the typed total then empties the list and the field
+// shows the typed pressure again. The report tells what the field shows.
+TEST(SelectCommand, PressureNoteFollowsTheFieldAfterTheListEmptied) {
+  const std::vector<std::string> args = {"select", "--total-air", "100", "--supply-pressure", "300"};
+  CliOutcome text = RunCommand(args);
+  ASSERT_EQ(text.status, 0) << text.err;
+  EXPECT_NE(text.out.find("Supply static pressure: 300 Pa\n"), std::string::npos) << text.out;
+  EXPECT_EQ(text.out.find("N/A"), std::string::npos) << text.out;
+
+  std::vector<std::string> jsonArgs = args;
+  jsonArgs.push_back("--json");
+  CliOutcome json = RunCommand(jsonArgs);
+  ASSERT_EQ(json.status, 0) << json.err;
+  const Json doc = Json::parse(json.out);
+  EXPECT_EQ(doc.at("entries").size(), 0u);
+  EXPECT_EQ(doc.at("fields").at("supplyPressure"), "300");
+  EXPECT_EQ(doc.at("inputs").at("supplyPressure").get<double>(), 300);
+  EXPECT_TRUE(doc.at("results").at("supplyPressureApplies").get<bool>());
 }
 
 // A model whose name holds a comma is chosen by its entry, not by reading

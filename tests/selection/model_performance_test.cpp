@@ -18,41 +18,45 @@ struct AirVolumeCase {
   std::int16_t pressureUnit;
   std::int16_t airflowUnit;
   AirSide side;
-  bool rounded;
-  bool useStored;
+  VolumeRounding rounding;
+  NotApplicablePressure notApplicable;
   double expected;
 };
 
 TEST(RealAirVolume, Table) {
   // c1 = 1 and c0 = 0 make the curve return the pressure it saw, in Pa.
   const RowDef identity{.c0 = 0, .c1 = 1};
+  constexpr auto kWhole = VolumeRounding::Whole;
+  constexpr auto kExact = VolumeRounding::Exact;
+  constexpr auto kZero = NotApplicablePressure::Zero;
+  constexpr auto kStored = NotApplicablePressure::Stored;
   const AirVolumeCase cases[] = {
-      {"curve beyond its end gives 0", {.c0 = 300, .c1 = -1}, {"500", "400", 0, "0"}, 0, 0, AirSide::Supply, true,
-       false, 0},
+      {"curve beyond its end gives 0", {.c0 = 300, .c1 = -1}, {"500", "400", 0, "0"}, 0, 0, AirSide::Supply, kWhole,
+       kZero, 0},
       {"row without fan speed gives the typed air unrounded", {.fanCode = "", .c0 = 10}, {"123.4", "400", 0, "0"}, 0,
-       0, AirSide::Supply, true, false, 123.4},
-      {"10 mmH2O enters as 98 Pa", identity, {"500", "10", 0, "0"}, 1, 0, AirSide::Supply, false, false, 98},
-      {"0.4 InH2O enters as 100 Pa", identity, {"500", "0.4", 0, "0"}, 2, 0, AirSide::Supply, false, false, 100},
-      {"250 m3/h rounded in l/s", {.c0 = 250}, {"500", "0", 0, "0"}, 0, 1, AirSide::Supply, true, false, 69},
-      {"250 m3/h unrounded in l/s", {.c0 = 250}, {"500", "0", 0, "0"}, 0, 1, AirSide::Supply, false, false,
+       0, AirSide::Supply, kWhole, kZero, 123.4},
+      {"10 mmH2O enters as 98 Pa", identity, {"500", "10", 0, "0"}, 1, 0, AirSide::Supply, kExact, kZero, 98},
+      {"0.4 InH2O enters as 100 Pa", identity, {"500", "0.4", 0, "0"}, 2, 0, AirSide::Supply, kExact, kZero, 100},
+      {"250 m3/h rounded in l/s", {.c0 = 250}, {"500", "0", 0, "0"}, 0, 1, AirSide::Supply, kWhole, kZero, 69},
+      {"250 m3/h unrounded in l/s", {.c0 = 250}, {"500", "0", 0, "0"}, 0, 1, AirSide::Supply, kExact, kZero,
        250.0 / 3600 * 1000},
-      {"whole-rounding of m3/h", {.c0 = 249.5}, {"500", "0", 0, "0"}, 0, 0, AirSide::Supply, true, false, 250},
-      {"N/A without stored value uses 0 Pa", identity, {"500", "N/A", 120, "0"}, 0, 0, AirSide::Supply, false,
-       false, 0},
-      {"N/A with stored value", identity, {"500", "N/A", 120, "0"}, 0, 0, AirSide::Supply, false, true, 120},
-      {"exhaust side reads the extract pressure", identity, {"500", "50", 0, "80"}, 0, 0, AirSide::Exhaust, false,
-       false, 80},
+      {"whole-rounding of m3/h", {.c0 = 249.5}, {"500", "0", 0, "0"}, 0, 0, AirSide::Supply, kWhole, kZero, 250},
+      {"N/A without stored value uses 0 Pa", identity, {"500", "N/A", 120, "0"}, 0, 0, AirSide::Supply, kExact,
+       kZero, 0},
+      {"N/A with stored value", identity, {"500", "N/A", 120, "0"}, 0, 0, AirSide::Supply, kExact, kStored, 120},
+      {"exhaust side reads the extract pressure", identity, {"500", "50", 0, "80"}, 0, 0, AirSide::Exhaust, kExact,
+       kZero, 80},
       {"exhaust side: N/A supply still reads the extract", identity, {"500", "N/A", 50, "80"}, 0, 0,
-       AirSide::Exhaust, false, false, 80},
-      {"empty supply text makes both sides 0 Pa", identity, {"500", " ", 0, "80"}, 0, 0, AirSide::Exhaust, false,
-       false, 0},
+       AirSide::Exhaust, kExact, kZero, 80},
+      {"empty supply text makes both sides 0 Pa", identity, {"500", " ", 0, "80"}, 0, 0, AirSide::Exhaust, kExact,
+       kZero, 0},
   };
   for (const auto& c : cases) {
     UnitSettings units;
     units.Pressure = c.pressureUnit;
     units.Airflow = c.airflowUnit;
     const ModelRecord row = MakeRow(c.row);
-    EXPECT_DOUBLE_EQ(RealAirVolume(row, c.point, c.side, c.rounded, c.useStored, units, '.'), c.expected)
+    EXPECT_DOUBLE_EQ(RealAirVolume(row, c.point, c.side, c.rounding, c.notApplicable, units, '.'), c.expected)
         << c.name;
   }
 }
@@ -61,22 +65,22 @@ TEST(RealAirVolume, ReadsTheUsersDecimalSeparator) {
   UnitSettings units;
   units.Pressure = 2;
   const ModelRecord row = MakeRow({.c0 = 0, .c1 = 1});
-  EXPECT_DOUBLE_EQ(RealAirVolume(row, {"500", "0,4", 0, "0"}, AirSide::Supply, false, false, units, ','), 100);
+  EXPECT_DOUBLE_EQ(RealAirVolume(row, {"500", "0,4", 0, "0"}, AirSide::Supply, VolumeRounding::Exact,
+                                  NotApplicablePressure::Zero, units, ','),
+                   100);
 }
 
-TEST(ExchangeEfficiency, PicksTheCoefficientSetByKind) {
+TEST(ExchangeEfficiency, PicksTheCoefficientSetOfTheCurve) {
   ModelRecord row;
   row.TempEffHeat = {1e-6, -2e-4, 0.01, 50};
   row.TempEffCool = {0, 0, 0.1, 40};
   row.EnthEffHeat = {0, 1e-4, 0, 30};
   row.EnthEffCool = {0, 0, 0, 20};
   const double q = 100;
-  EXPECT_DOUBLE_EQ(ExchangeEfficiency("Temp", row, q), 1 - 2 + 1 + 50);
-  EXPECT_DOUBLE_EQ(ExchangeEfficiency("TempC", row, q), 50);
-  EXPECT_DOUBLE_EQ(ExchangeEfficiency("EnthH", row, q), 31);
-  EXPECT_DOUBLE_EQ(ExchangeEfficiency("EnthC", row, q), 20);
-  EXPECT_EQ(ExchangeEfficiency("temp", row, q), 0);
-  EXPECT_EQ(ExchangeEfficiency("", row, q), 0);
+  EXPECT_DOUBLE_EQ(ExchangeEfficiency(EfficiencyCurve::HeatingTemperature, row, q), 1 - 2 + 1 + 50);
+  EXPECT_DOUBLE_EQ(ExchangeEfficiency(EfficiencyCurve::CoolingTemperature, row, q), 50);
+  EXPECT_DOUBLE_EQ(ExchangeEfficiency(EfficiencyCurve::HeatingEnthalpy, row, q), 31);
+  EXPECT_DOUBLE_EQ(ExchangeEfficiency(EfficiencyCurve::CoolingEnthalpy, row, q), 20);
 }
 
 TEST(FindSelectedRecord, MatchesSupplyModelAndFanSpeed) {

@@ -41,9 +41,9 @@ class ComputeTest : public ::testing::Test {
     env.catalogue.push_back(MakeRow({}));
     ChooseModelListEntry(env.state, {"QV-100T2", 1, "High"});
   }
-  void Run(bool chosen = true) {
+  void Run(SelectionToCompute what = SelectionToCompute::ChosenEntry) {
     ReadSelectionInputs(env.Context(), fields, results);
-    ComputeSelection(env.Context(), fields, results, chosen);
+    ComputeSelection(env.Context(), fields, results, what);
   }
   SelectionEnv env;
   SelectionFields fields = HeatingFields();
@@ -317,11 +317,11 @@ TEST_F(ComputeTest, StaticPressureDoesNotApplyToTypesZeroAndTwo) {
   ReadSelectionInputs(env.Context(), fields, results);
   EXPECT_EQ(fields.point.supplyPressure, "50");
   EXPECT_DOUBLE_EQ(env.state.SupplyPressure, 50);
-  ComputeSelection(env.Context(), fields, results, true);
+  ComputeSelection(env.Context(), fields, results, SelectionToCompute::ChosenEntry);
   EXPECT_EQ(fields.point.supplyPressure, "N/A");
   // A type "1" row gets the stored number back.
   env.catalogue[0].TypeCode = "1";
-  ComputeSelection(env.Context(), fields, results, true);
+  ComputeSelection(env.Context(), fields, results, SelectionToCompute::ChosenEntry);
   EXPECT_EQ(fields.point.supplyPressure, "50");
   EXPECT_TRUE(results.supplyPressureApplies);
   ExpectTexts(results, {{"aerivo.realAirVolume", "250"}});
@@ -332,7 +332,7 @@ TEST_F(ComputeTest, NoSelectionTable) {
   const AirState supplyBefore = env.state.SupplyAir;
   const std::string reheatedRH = results.reheatedRelativeHumidity;
   const std::string afterOutlet = fields.afterHeater.outletTemp;
-  ComputeSelection(env.Context(), fields, results, false);
+  ComputeSelection(env.Context(), fields, results, SelectionToCompute::NoEntry);
   const SelectionState& s = env.state;
   EXPECT_EQ(s.SelectedModel, "");
   EXPECT_EQ(s.SelectedFanSpeed, "");
@@ -372,7 +372,8 @@ TEST_F(ComputeTest, EmptyListLeadsToNoSelection) {
   ReadSelectionInputs(env.Context(), fields, results);
   const auto list = BuildModelList(env.Context(), fields.point);
   ASSERT_TRUE(list.empty());
-  ComputeSelection(env.Context(), fields, results, !list.empty());
+  ComputeSelection(env.Context(), fields, results,
+                   list.empty() ? SelectionToCompute::NoEntry : SelectionToCompute::ChosenEntry);
   ExpectTexts(results, {{"aerivo.realAirVolume", "0"}, {"aerivo.outdoorLoadRatio", "-----"}});
 }
 
@@ -382,7 +383,7 @@ TEST_F(ComputeTest, EntryNoLongerMatchingChangesNothing) {
   const SelectionState stateBefore = env.state;
   const SelectionFields fieldsBefore = fields;
   env.state.CurrentVoltage = "115";  // another power supply: the row no longer matches
-  ComputeSelection(env.Context(), fields, results, true);
+  ComputeSelection(env.Context(), fields, results, SelectionToCompute::ChosenEntry);
   EXPECT_EQ(AllTexts(results), before);
   EXPECT_EQ(env.state.SelectedRecord, stateBefore.SelectedRecord);
   EXPECT_EQ(env.state.TempEfficiency, stateBefore.TempEfficiency);

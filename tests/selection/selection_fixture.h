@@ -68,7 +68,15 @@ struct SelectionEnv {
     state.CurrentVoltage = "230";
     state.CurrentFrequency = "50";
   }
-  SelectionContext Context() { return {catalogue, modelList, supplies, units, sep, state, &prompt}; }
+  SelectionContext Context() {
+    return SelectionContext{.catalogue = catalogue,
+                            .modelList = modelList,
+                            .powerSupplies = supplies,
+                            .units = units,
+                            .decimalSeparator = sep,
+                            .state = state,
+                            .prompt = &prompt};
+  }
 };
 
 // Screen fields of an ordinary heating case: room 20 °C 50 %, outdoor -5 °C

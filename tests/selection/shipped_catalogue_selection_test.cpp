@@ -35,7 +35,7 @@ TEST(ShippedCatalogue, EveryEntryOfAnOrdinaryRequirementComputes) {
     EXPECT_GE(env.state.UnitCount, 1) << entry;
     ReadSelectionInputs(env.Context(), fields, results);
     env.state.SelectedRecord = -1;
-    ComputeSelection(env.Context(), fields, results, true);
+    ComputeSelection(env.Context(), fields, results, SelectionToCompute::ChosenEntry);
     EXPECT_GE(env.state.SelectedRecord, 0) << entry;
     EXPECT_NE(results.aerivo.realAirVolume, "0") << entry;
     EXPECT_FALSE(results.heatExchangeEfficiency.empty()) << entry;

@@ -24,7 +24,7 @@ std::vector<SheetGroup> GroupSheets(const vs::ProductCatalogue& catalogue) {
 }
 
 double CurveAirVolume(const vs::ModelRecord& row, double pressurePa) {
-  return vs::AirVolumeAtPressure(row, pressurePa, 0, false, vs::UnitSettings{});
+  return vs::AirVolumeAtPressure(row, pressurePa, 0, vs::VolumeRounding::Exact, vs::UnitSettings{});
 }
 
 std::optional<double> ShutOffPressure(const vs::ModelRecord& row) {

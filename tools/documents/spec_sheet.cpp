@@ -239,16 +239,16 @@ LineChart EfficiencyChart(const SheetGroup& g, double rangeTop) {
     if (!known) sets.push_back(r);
   }
   struct Kind {
-    const char* key;
+    vs::EfficiencyCurve curve;
     const char* label;
     QColor colour;
     Qt::PenStyle style;
   };
   const Kind kinds[] = {
-      {"Temp", "Temperature exchange, heating", QColor(200, 50, 30), Qt::SolidLine},
-      {"TempC", "Temperature exchange, cooling", QColor(20, 90, 180), Qt::SolidLine},
-      {"EnthH", "Enthalpy exchange, heating", QColor(200, 50, 30), Qt::DashLine},
-      {"EnthC", "Enthalpy exchange, cooling", QColor(20, 90, 180), Qt::DashLine},
+      {vs::EfficiencyCurve::HeatingTemperature, "Temperature exchange, heating", QColor(200, 50, 30), Qt::SolidLine},
+      {vs::EfficiencyCurve::CoolingTemperature, "Temperature exchange, cooling", QColor(20, 90, 180), Qt::SolidLine},
+      {vs::EfficiencyCurve::HeatingEnthalpy, "Enthalpy exchange, heating", QColor(200, 50, 30), Qt::DashLine},
+      {vs::EfficiencyCurve::CoolingEnthalpy, "Enthalpy exchange, cooling", QColor(20, 90, 180), Qt::DashLine},
   };
   LineChart chart;
   chart.title = QStringLiteral("Exchange efficiency against air volume (one unit)");
@@ -265,7 +265,7 @@ LineChart EfficiencyChart(const SheetGroup& g, double rangeTop) {
       constexpr int kSteps = 60;
       for (int i = 0; i <= kSteps; ++i) {
         const double q = low + (high - low) * i / kSteps;
-        const double e = vs::ExchangeEfficiency(k.key, *set, q);
+        const double e = vs::ExchangeEfficiency(k.curve, *set, q);
         series.points.emplace_back(q, e);
         lowest = std::min(lowest, e);
         highest = std::max(highest, e);

@@ -13,7 +13,13 @@ namespace vs {
 PreferenceScreen::PreferenceScreen(PreferenceSession session) : s_(std::move(session)) {}
 
 SelectionContext PreferenceScreen::Context() {
-  return {s_.catalogue, s_.modelList, s_.powerSupplies, s_.units, s_.decimalSeparator, s_.state, nullptr};
+  return SelectionContext{.catalogue = s_.catalogue,
+                          .modelList = s_.modelList,
+                          .powerSupplies = s_.powerSupplies,
+                          .units = s_.units,
+                          .decimalSeparator = s_.decimalSeparator,
+                          .state = s_.state,
+                          .prompt = nullptr};
 }
 
 int PreferenceScreen::ModelCount() const {

@@ -61,8 +61,20 @@ SelectionSession StandaloneSelectionScreen::Session() {
     fanSpeeds_ = wantedFanSpeeds_;
   };
   // No saved defaults and no chart window.
-  return {catalogue_, models_, supplies_, units_,     previousPressure_, previousAirflow_, kSep,
-          state_,     settingsModified_,  fanSpeeds_, nullptr,           loadPreferences,  nullptr, nullptr};
+  return SelectionSession{.catalogue = catalogue_,
+                          .modelList = models_,
+                          .powerSupplies = supplies_,
+                          .units = units_,
+                          .previousPressure = previousPressure_,
+                          .previousAirflow = previousAirflow_,
+                          .decimalSeparator = kSep,
+                          .state = state_,
+                          .settingsModified = settingsModified_,
+                          .fanSpeedChecks = fanSpeeds_,
+                          .prompt = nullptr,
+                          .loadPreferences = loadPreferences,
+                          .readDefaults = nullptr,
+                          .redrawChart = nullptr};
 }
 
 bool SelectionEntry::Enter(const SelectionEntryValues& in) {

@@ -21,7 +21,13 @@ SelectionScreen::SelectionScreen(SelectionSession session) : s_(std::move(sessio
 }
 
 SelectionContext SelectionScreen::Context() {
-  return {s_.catalogue, s_.modelList, s_.powerSupplies, s_.units, s_.decimalSeparator, s_.state, s_.prompt};
+  return SelectionContext{.catalogue = s_.catalogue,
+                          .modelList = s_.modelList,
+                          .powerSupplies = s_.powerSupplies,
+                          .units = s_.units,
+                          .decimalSeparator = s_.decimalSeparator,
+                          .state = s_.state,
+                          .prompt = s_.prompt};
 }
 
 SelField SelectionScreen::InitialFocus() const {
@@ -159,7 +165,8 @@ void SelectionScreen::RebuildList() {
 
 void SelectionScreen::ComputeAndShow() {
   SelectionFields f = GatherFields();
-  ComputeSelection(Context(), f, results_, chosen_ >= 0);
+  ComputeSelection(Context(), f, results_,
+                   chosen_ >= 0 ? SelectionToCompute::ChosenEntry : SelectionToCompute::NoEntry);
   ShowFields(f);
 }
 

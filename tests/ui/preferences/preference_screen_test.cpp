@@ -38,8 +38,15 @@ struct PreferenceFixture {
 
   PreferenceScreen& Window() {
     if (!window) {
-      window = std::make_unique<PreferenceScreen>(PreferenceSession{
-          catalogue, list, supplies, units, '.', state, checks, dir.File("Def.ini"), [this] { ++rebuilds; }});
+      window = std::make_unique<PreferenceScreen>(PreferenceSession{.catalogue = catalogue,
+                                                                    .modelList = list,
+                                                                    .powerSupplies = supplies,
+                                                                    .units = units,
+                                                                    .decimalSeparator = '.',
+                                                                    .state = state,
+                                                                    .fanSpeedChecks = checks,
+                                                                    .settingsPath = dir.File("Def.ini"),
+                                                                    .selectionChanged = [this] { ++rebuilds; }});
     }
     return *window;
   }
@@ -242,8 +249,15 @@ TEST(PreferenceScreen, RebuildDoesNotReenter) {
   PreferenceFixture f(5);
   PreferenceScreen* window = nullptr;
   int calls = 0;
-  PreferenceScreen w(PreferenceSession{f.catalogue, f.list, f.supplies, f.units, '.', f.state, f.checks,
-                                       f.dir.File("Def.ini"), [&] {
+  PreferenceScreen w(PreferenceSession{.catalogue = f.catalogue,
+                                       .modelList = f.list,
+                                       .powerSupplies = f.supplies,
+                                       .units = f.units,
+                                       .decimalSeparator = '.',
+                                       .state = f.state,
+                                       .fanSpeedChecks = f.checks,
+                                       .settingsPath = f.dir.File("Def.ini"),
+                                       .selectionChanged = [&] {
                                          ++calls;
                                          window->Click(3, false);
                                        }});

@@ -27,7 +27,11 @@ class DocumentTest : public SelectionScreenTest {
   // The screen as the launcher opens it, and its File menu.
   SelectionDocument& OpenDocument() {
     Open();
-    document.emplace(SelectionDocumentSession{*screen, prompt, dialogs, dir.path().string(), SettingsPath()});
+    document.emplace(SelectionDocumentSession{.screen = *screen,
+                                              .prompt = prompt,
+                                              .dialogs = dialogs,
+                                              .appFolder = dir.path().string(),
+                                              .settingsPath = SettingsPath()});
     return *document;
   }
   std::string SettingsPath() const { return dir.File("Def.ini"); }
@@ -321,7 +325,11 @@ TEST_F(DocumentTest, CloseAfterAFailedSave) {
 // The settings file cannot be written: the user is told once.
 TEST_F(DocumentTest, DefaultsThatCannotBeWritten) {
   Open();
-  document.emplace(SelectionDocumentSession{*screen, prompt, dialogs, dir.path().string(), dir.File("none/Def.ini")});
+  document.emplace(SelectionDocumentSession{.screen = *screen,
+                                            .prompt = prompt,
+                                            .dialogs = dialogs,
+                                            .appFolder = dir.path().string(),
+                                            .settingsPath = dir.File("none/Def.ini")});
   EXPECT_FALSE(document->WriteDefaults());
   ASSERT_EQ(prompt.shown.size(), 1u);
   EXPECT_NE(prompt.shown[0].text.find(dir.File("none/Def.ini")), std::string::npos) << prompt.shown[0].text;

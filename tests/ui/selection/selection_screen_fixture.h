@@ -22,9 +22,20 @@ class SelectionScreenTest : public ::testing::Test {
   }
 
   SelectionSession Session() {
-    return {catalogue,      models,  supplies,        units,        previousPressure,
-            previousAirflow, sep,     state,           settingsModified, fanSpeedChecks,
-            &prompt,        loadPreferences, readDefaults, [this] { ++redraws; }};
+    return SelectionSession{.catalogue = catalogue,
+                            .modelList = models,
+                            .powerSupplies = supplies,
+                            .units = units,
+                            .previousPressure = previousPressure,
+                            .previousAirflow = previousAirflow,
+                            .decimalSeparator = sep,
+                            .state = state,
+                            .settingsModified = settingsModified,
+                            .fanSpeedChecks = fanSpeedChecks,
+                            .prompt = &prompt,
+                            .loadPreferences = loadPreferences,
+                            .readDefaults = readDefaults,
+                            .redrawChart = [this] { ++redraws; }};
   }
 
   SelectionScreen& Open() {

@@ -80,10 +80,18 @@ CalculationWindow::CalculationWindow(AppState& state, WindowServices services, Q
   controls_ = BuildCalculationControls(form);
   PlaceLoadCharts();
   binder_ = std::make_unique<CalculationBinder>(*screen_, controls_, state_.Units);
-  document_ = std::make_unique<CalculationDocument>(CalculationDocumentSession{
-      *screen_, services_.prompt, services_.dialogs, state_.Calculation, state_.Units, state_.Selection,
-      state_.Product.Supplies, state_.SettingsModified, state_.DecimalSeparator, state_.AppFolder,
-      state_.SettingsPath()});
+  document_ = std::make_unique<CalculationDocument>(
+      CalculationDocumentSession{.screen = *screen_,
+                                 .prompt = services_.prompt,
+                                 .dialogs = services_.dialogs,
+                                 .calculation = state_.Calculation,
+                                 .units = state_.Units,
+                                 .selection = state_.Selection,
+                                 .supplies = state_.Product.Supplies,
+                                 .settingsModified = state_.SettingsModified,
+                                 .decimalSeparator = state_.DecimalSeparator,
+                                 .appFolder = state_.AppFolder,
+                                 .settingsPath = state_.SettingsPath()});
   binder_->OnRefreshed([this] {
     RefreshMenus();
     for (QWidget* picture : controls_.pictures)

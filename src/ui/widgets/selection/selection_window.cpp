@@ -43,10 +43,20 @@ SelectionSession SessionFrom(AppState& state, Prompt& prompt, std::function<void
   auto readDefaults = [&state](SelectionScreen& screen) {
     return PutSelectionDefaults(state.SettingsPath(), screen);
   };
-  return {product.Catalogue,      product.Models,       product.Supplies,       state.Units,
-          state.PreviousPressure, state.PreviousAirflow, state.DecimalSeparator, state.Selection,
-          state.SettingsModified, state.FanSpeedChecks,  &prompt,                loadPreferences,
-          readDefaults,           redrawChart};
+  return SelectionSession{.catalogue = product.Catalogue,
+                          .modelList = product.Models,
+                          .powerSupplies = product.Supplies,
+                          .units = state.Units,
+                          .previousPressure = state.PreviousPressure,
+                          .previousAirflow = state.PreviousAirflow,
+                          .decimalSeparator = state.DecimalSeparator,
+                          .state = state.Selection,
+                          .settingsModified = state.SettingsModified,
+                          .fanSpeedChecks = state.FanSpeedChecks,
+                          .prompt = &prompt,
+                          .loadPreferences = loadPreferences,
+                          .readDefaults = readDefaults,
+                          .redrawChart = redrawChart};
 }
 
 }  // namespace
@@ -63,8 +73,11 @@ SelectionWindow::SelectionWindow(AppState& state, WindowServices services, QWidg
   screen_ = std::make_unique<SelectionScreen>(SessionFrom(state_, services_.prompt, [this] {
     if (chart_) chart_->Redraw();
   }));
-  document_ = std::make_unique<SelectionDocument>(SelectionDocumentSession{
-      *screen_, services_.prompt, services_.dialogs, state_.AppFolder, state_.SettingsPath()});
+  document_ = std::make_unique<SelectionDocument>(SelectionDocumentSession{.screen = *screen_,
+                                                                           .prompt = services_.prompt,
+                                                                           .dialogs = services_.dialogs,
+                                                                           .appFolder = state_.AppFolder,
+                                                                           .settingsPath = state_.SettingsPath()});
 
   auto* form = new FormBackground(this);
   form->setObjectName("Form2Background");
@@ -79,9 +92,15 @@ SelectionWindow::SelectionWindow(AppState& state, WindowServices services, QWidg
   // program's model list.
   ProductData& product = state_.Product;
   preferences_ = new PreferenceWindow(
-      PreferenceSession{product.Catalogue, product.Models, product.Supplies, state_.Units, state_.DecimalSeparator,
-                        state_.Selection, state_.FanSpeedChecks, state_.SettingsPath(),
-                        [this] { binder_->Run([this] { screen_->PreferencesChanged(); }); }},
+      PreferenceSession{.catalogue = product.Catalogue,
+                        .modelList = product.Models,
+                        .powerSupplies = product.Supplies,
+                        .units = state_.Units,
+                        .decimalSeparator = state_.DecimalSeparator,
+                        .state = state_.Selection,
+                        .fanSpeedChecks = state_.FanSpeedChecks,
+                        .settingsPath = state_.SettingsPath(),
+                        .selectionChanged = [this] { binder_->Run([this] { screen_->PreferencesChanged(); }); }},
       this);
 
   // Fixed size, centred on the screen.
