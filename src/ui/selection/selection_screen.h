@@ -211,7 +211,11 @@ class SelectionScreen {
   void RecomputeWithNewList(bool readInputs, bool heaterChecks);
 
   void CheckRange(SelField field);
-  void CheckHeaters();
+  // The heater range checks against the results of the last computation.
+  // With `raise` false only values above an upper bound are brought down:
+  // the lower bounds move with the results, so a check before a computation
+  // that changes them leaves raising to the check after it.
+  void CheckHeaters(bool raise = true);
   // ExhaustSaturationLimit of the current state. Its search is the costly
   // part of a confirmation, and the check before a computation sees the
   // state the check after the previous one saw, so the last result is kept

@@ -69,7 +69,11 @@ void SelectionScreen::CheckRange(SelField field) {
       }
     }
   }
-  CheckHeaters();
+  // The computation that follows the confirmation moves the heaters' lower
+  // bounds (a new outdoor air, a new air volume); raising a heater to those
+  // of the results before it would leave it above the bound of the results
+  // shown.
+  CheckHeaters(false);
 }
 
 void SelectionScreen::CheckPersonsAndPreHeater(SelField field) {
@@ -111,7 +115,7 @@ double SelectionScreen::SaturationLimit() {
   return saturation_->limit;
 }
 
-void SelectionScreen::CheckHeaters() {
+void SelectionScreen::CheckHeaters(bool raise) {
   const char sep = s_.decimalSeparator;
   const UnitSettings& u = s_.units;
   const double outdoor = ToNumber(Text(SelField::OutdoorTemp), sep);
@@ -122,10 +126,11 @@ void SelectionScreen::CheckHeaters() {
   auto bring = [&](SelField field, const HeaterRange& r, AdjustmentReason lowReason, const std::string& lowWhy) {
     const auto v = ParseNumber(Text(field), sep);
     if (!v) return;
-    if (*v < r.low)
-      Adjust(field, lowReason, PlainText(r.low, sep), lowWhy);
-    else if (*v > r.high)
+    if (*v < r.low) {
+      if (raise) Adjust(field, lowReason, PlainText(r.low, sep), lowWhy);
+    } else if (*v > r.high) {
       Adjust(field, AdjustmentReason::Range, PlainText(r.high, sep), kMostAllowed);
+    }
   };
 
   if (preOption_ == 0) {
@@ -136,7 +141,8 @@ void SelectionScreen::CheckHeaters() {
     if (r.low > r.high) {
       // No power the field holds keeps the exhaust air unsaturated: it takes
       // the most it holds, and the front end says why.
-      if (ParseNumber(Text(SelField::PreHeaterPower), sep))
+      const auto v = ParseNumber(Text(SelField::PreHeaterPower), sep);
+      if (v && (raise || *v > r.high))
         Adjust(SelField::PreHeaterPower, AdjustmentReason::PreHeaterBeyondReach, PlainText(r.high, sep),
                "the heater cannot keep the exhaust air unsaturated (that needs " + PlainText(r.low, sep) + " W)");
     } else {
