@@ -96,6 +96,8 @@ bool SelectionEntry::Enter(const SelectionEntryValues& in) {
 
   for (SelField f : fields)
     if (!TypeAndConfirm(f, *in[f])) return false;
+  const int entries = static_cast<int>(s.Entries().size());
+  if (in.entry && *in.entry >= 0 && *in.entry < entries && *in.entry != s.ChosenEntry()) ChooseEntry(*in.entry);
   for (SelField f : heaters) TypeAndConfirm(f, *in[f]);
   return true;
 }
