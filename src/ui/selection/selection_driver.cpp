@@ -46,10 +46,6 @@ StandaloneSelectionScreen::StandaloneSelectionScreen(const ProductData& data, co
       screen_(Session()) {
   screen_.Load();
   screen_.SetEventsEnabled(true);
-  if (screen_.RoomConditions() == 0) {
-    screen_.MarkFieldChanged();
-    screen_.Confirm(SelField::AirflowPerPerson);
-  }
 }
 
 SelectionSession StandaloneSelectionScreen::Session() {

@@ -30,9 +30,7 @@ std::optional<std::string> UnknownModel(const ModelList& models, const ModelMark
 
 // The selection screen held without a window. The marks and fan-speed
 // classes stand in for the preferences a user saved: New reads them where it
-// reads the saved ones. Opened with events on, and with the airflow per
-// person confirmed once, as a user tabbing through would, so that the total
-// follows airflow × persons in every unit.
+// reads the saved ones. Opened with events on.
 class StandaloneSelectionScreen {
  public:
   // Every name of `marks` must be one the catalogue holds (UnknownModel).

@@ -221,6 +221,10 @@ class SelectionScreen {
   // state the check after the previous one saw, so the last result is kept
   // with the values it was found for.
   double SaturationLimit();
+  // Per person: the total supply air becomes airflow per person × persons,
+  // the product cut to the largest total by `field` giving way (the airflow
+  // per person or the persons; another field cuts nothing).
+  void TotalFollowsPersons(SelField field);
   void CheckPersonsAndPreHeater(SelField field);
 
   void ApplyFanSpeedEnableRule();

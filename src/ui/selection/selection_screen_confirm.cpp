@@ -76,29 +76,32 @@ void SelectionScreen::CheckRange(SelField field) {
   CheckHeaters(false);
 }
 
+void SelectionScreen::TotalFollowsPersons(SelField field) {
+  const char sep = s_.decimalSeparator;
+  const UnitSettings& u = s_.units;
+  // The product may not exceed the largest total supply air; the field
+  // just confirmed gives way. Both are read in the user's number format,
+  // as they were typed.
+  const double most = Range(SelectionFieldDef(SelField::TotalAir), u)->high;
+  double perPerson = ToNumber(Text(SelField::AirflowPerPerson), sep);
+  double persons = ToNumber(Text(SelField::Persons), sep);
+  if (perPerson * persons > most) {
+    const std::string why = "the total supply air may not exceed " + PlainText(most, sep) + " " + AirflowUnitText(u);
+    if (field == SelField::AirflowPerPerson)
+      Adjust(field, AdjustmentReason::PersonsProduct, PlainText(Fix(most / persons), sep), why);
+    else if (field == SelField::Persons)
+      Adjust(field, AdjustmentReason::PersonsProduct, PlainText(Fix(most / perPerson), sep), why);
+    perPerson = ToNumber(Text(SelField::AirflowPerPerson), sep);
+    persons = ToNumber(Text(SelField::Persons), sep);
+  }
+  SetText(SelField::TotalAir, WholeText(perPerson * persons));
+  SpinFromText(SelField::TotalAir);  // also when the text stayed
+}
+
 void SelectionScreen::CheckPersonsAndPreHeater(SelField field) {
   const char sep = s_.decimalSeparator;
   const UnitSettings& u = s_.units;
-  if (roomOption_ == 0) {
-    // The product may not exceed the largest total supply air; the field
-    // just confirmed gives way. Both are read in the user's number format,
-    // as they were typed.
-    const double most = Range(SelectionFieldDef(SelField::TotalAir), u)->high;
-    double perPerson = ToNumber(Text(SelField::AirflowPerPerson), sep);
-    double persons = ToNumber(Text(SelField::Persons), sep);
-    if (perPerson * persons > most) {
-      const std::string why =
-          "the total supply air may not exceed " + PlainText(most, sep) + " " + AirflowUnitText(u);
-      if (field == SelField::AirflowPerPerson)
-        Adjust(field, AdjustmentReason::PersonsProduct, PlainText(Fix(most / persons), sep), why);
-      else if (field == SelField::Persons)
-        Adjust(field, AdjustmentReason::PersonsProduct, PlainText(Fix(most / perPerson), sep), why);
-      perPerson = ToNumber(Text(SelField::AirflowPerPerson), sep);
-      persons = ToNumber(Text(SelField::Persons), sep);
-    }
-    SetText(SelField::TotalAir, WholeText(perPerson * persons));
-    SpinFromText(SelField::TotalAir);  // also when the text stayed
-  }
+  if (roomOption_ == 0) TotalFollowsPersons(field);
   // A pre-heater may warm the required air by 20 K at most.
   const double required = AirflowToInternal(u, ToNumber(Text(SelField::TotalAir), sep));
   const double most = Fix(HeatingWatts(required, 20));

@@ -105,6 +105,9 @@ SelectionOutcome SelectionScreen::PutInputs(const SelectionInputs& in, std::opti
   ChoosePreHeater(in.optPreHeater == 0 ? 0 : 1);
   ChooseAfterHeater(in.optAfterHeater == 0 ? 0 : 1);
   ChooseInletHeater(in.optInletHeater == 0 ? 0 : 1);
+  // Per person the record's total is not trusted: a record in other units,
+  // or a damaged one, may hold a total that is not the product.
+  if (roomOption_ == 0) TotalFollowsPersons(SelField::AirflowPerPerson);
   Confirm(SelField::RoomTemp);
   if (HeatersNecessary()) {
     // The heater checks of the last two steps measured the record's heater
