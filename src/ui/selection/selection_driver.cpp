@@ -145,7 +145,7 @@ bool SelectionEntry::TypeAndConfirm(SelField field, double value) {
 void SelectionEntry::WriteExtractPressure(double value) {
   const SelField f = SelField::ExtractPressure;
   const std::string before = screen_.Text(f);
-  Keep(screen_.SpinChange(f, value * SpinScale(SelectionFieldDef(f), screen_.Session().units)));
+  Keep(screen_.WriteSpin(f, value * SpinScale(SelectionFieldDef(f), screen_.Session().units)));
   if (screen_.Text(f) == before) return;
   screen_.MarkFieldChanged();
   Keep(screen_.Confirm(f));

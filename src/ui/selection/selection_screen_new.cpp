@@ -36,7 +36,7 @@ SelectionOutcome SelectionScreen::New() {
       {SelField::AfterHeaterPower, 0},  {SelField::PreHeaterPower, 10},   {SelField::OutdoorTemp, 300},
       {SelField::OutdoorHumidity, 700}, {SelField::AirflowPerPerson, 20},
   };
-  for (const auto& d : defaults) SpinChange(d.field, d.spin);
+  for (const auto& d : defaults) WriteSpin(d.field, d.spin);
   SetSpinLimits();
   if (!s_.powerSupplies.empty()) ChoosePowerSupply(0);
 

@@ -211,11 +211,22 @@ TEST_F(ConfirmTest, SpinChangeWritesTheTextAndConfirms) {
     EXPECT_EQ(redraws, before + 1);  // confirmed and computed
     EXPECT_FALSE(screen->FieldChanged());
   }
-  // Disabled fields and spins written while events are off only show.
+  // A disabled field's spin cannot be stepped: the total per person keeps
+  // its product (the 51400 W a disabled after-heater once took stayed out of
+  // range). The program still writes it, which only shows.
   screen->ChooseRoomConditions(0);
+  screen->ChooseInletHeater(1);
   const int before = redraws;
+  const std::string total = Text(SelField::TotalAir);
+  const std::int32_t spin = screen->SpinValue(SelField::TotalAir);
   screen->SpinChange(SelField::TotalAir, 900);
+  EXPECT_EQ(Text(SelField::TotalAir), total);
+  EXPECT_EQ(screen->SpinValue(SelField::TotalAir), spin);
+  screen->SpinChange(SelField::AfterHeaterPower, 5140);
+  EXPECT_EQ(Text(SelField::AfterHeaterPower), "0");
+  screen->WriteSpin(SelField::TotalAir, 900);
   EXPECT_EQ(Text(SelField::TotalAir), "900");
+  EXPECT_EQ(redraws, before);
   screen->SetEventsEnabled(false);
   screen->SpinChange(SelField::OutdoorTemp, 100);
   EXPECT_EQ(redraws, before);

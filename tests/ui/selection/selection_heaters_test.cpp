@@ -209,6 +209,32 @@ TEST_F(HeaterTest, PreHeaterOutletTemperatureBounds) {
   }
 }
 
+// A heater field computed while disabled may lie beyond its range (the
+// outlet of 32767 W on 300 m3/h, the power that heats 4000 m3/h to 122 °C);
+// choosing the option that enables it brings it into the range.
+TEST_F(HeaterTest, EnablingAHeaterFieldBringsItIntoItsRange) {
+  OpenCold(4000, "5");
+  screen->ChooseInletHeater(0);
+  screen->ChooseAfterHeater(1);
+  Enter(SelField::AfterHeaterTemp, "122");
+  ASSERT_GT(ToNumber(Text(SelField::AfterHeaterPower), '.'), 32767);
+  SelectionOutcome out = screen->ChooseAfterHeater(0);
+  EXPECT_EQ(Text(SelField::AfterHeaterPower), "32767");
+  ASSERT_EQ(out.adjustments.size(), 1u);
+  EXPECT_EQ(out.adjustments[0].reason, AdjustmentReason::Range);
+  EXPECT_EQ(out.adjustments[0].text, "lowered to 32767 W: the most allowed");
+
+  catalogue.clear();
+  models = {{0, "ALL"}};
+  OpenCold(300, "5");
+  screen->ChooseInletHeater(0);
+  Enter(SelField::PreHeaterPower, "20000");
+  ASSERT_GT(ToNumber(Text(SelField::PreHeaterTemp), '.'), 50);
+  screen->ChoosePreHeater(1);
+  EXPECT_EQ(Text(SelField::PreHeaterTemp), "50");
+  EXPECT_EQ(screen->SpinValue(SelField::PreHeaterTemp), 500);
+}
+
 // The after-heater's outlet lies between the supply air of the last
 // computation and 122 (also in °C).
 TEST_F(HeaterTest, AfterHeaterOutletBetweenSupplyAirAnd122) {
