@@ -3,9 +3,12 @@
 // (through the key filter), a field confirmed, a spin set, an option or a
 // power supply or an entry chosen, a fan-speed class clicked, a unit
 // switched. Whatever the steps, a confirmed field holds a number within its
-// fixed range, and the screen never faults.
+// fixed range, after every step each field the user can edit lies within it
+// (a value written while the field was disabled included), and the screen
+// never faults.
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "app/product_data.h"
 #include "ui/selection/selection_driver.h"
@@ -48,6 +51,19 @@ void CheckConfirmed(const vs::SelectionScreen& screen, vs::SelField field, const
   // The persons × airflow cut and the heater rules may lower a value further,
   // never raise it past the range.
   if (range) Require(*v >= range->low && *v <= range->high, "a confirmed field lies in its range", Shown(text));
+}
+
+// Every field the user can edit, whatever the last step was: its text, if a
+// number, lies within the field's fixed range.
+void CheckEditable(const vs::SelectionScreen& screen, const vs::UnitSettings& units) {
+  for (vs::SelField field : kFields) {
+    if (!screen.Enabled(field) || !screen.Visible(field)) continue;
+    const auto v = vs::ParseNumber(screen.Text(field), '.');
+    const auto range = vs::Range(vs::SelectionFieldDef(field), units);
+    if (v && range)
+      Require(*v >= range->low && *v <= range->high, "an editable field lies in its range",
+              std::string(vs::SelectionFieldDef(field).textName) + " " + Shown(screen.Text(field)));
+  }
 }
 
 }  // namespace
@@ -109,6 +125,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         screen.SwitchUnits(static_cast<vs::UnitKind>(next() % 4), true);
         break;
     }
+    CheckEditable(screen, held->Units());
   }
   return 0;
 }

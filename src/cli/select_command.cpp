@@ -142,6 +142,7 @@ int RunSelectCommand(const std::vector<std::string>& argList, std::ostream& out,
   // room temperature), and only the conditions entered bound it.
   if (inputs.heatersNecessary && inputs.preHeaterMode == HeaterMode::Power && !inputs[SelField::PreHeaterPower])
     inputs[SelField::PreHeaterPower] = ToNumber(screen.Screen().Text(SelField::PreHeaterPower), '.');
+  inputs.entry = c.entry - 1;
   SelectionEntry entry(screen.Screen());
   if (!entry.Enter(inputs)) throw UsageError(entry.PersonsCutMessage("--airflow-per-person", "--persons"));
   const int entries = static_cast<int>(screen.Screen().Entries().size());
@@ -150,7 +151,6 @@ int RunSelectCommand(const std::vector<std::string>& argList, std::ostream& out,
   if (c.entry > entries && entries > 0)
     throw UsageError("--entry: " + std::to_string(c.entry) + " is out of range; allowed 1 to " +
                      std::to_string(entries) + " (the entries of the model list)");
-  if (c.entry - 1 != screen.Screen().ChosenEntry() && entries > 0) entry.ChooseEntry(c.entry - 1);
 
   // What the screen's heater checks changed on their own.
   for (const Adjustment& a : entry.Adjustments())

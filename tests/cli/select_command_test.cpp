@@ -273,6 +273,16 @@ TEST(SelectCommand, HeaterBoundsAreAppliedAndReportedOnStandardError) {
       // but the room at 22 °C needs no pre-heating: nothing is raised.
       {{"--heaters", "necessary", "--after-heater-power", "1000", "--room-temp", "22", "--outdoor-temp", "0"},
        "preHeaterPower", "0", ""},
+      // The bound is that of the entry chosen and printed: 800 m3/h at -15 °C
+      // needs 3617 W with entry 1's air volume, 3248 W with entry 2's.
+      {{"--heaters", "necessary", "--outdoor-temp", "-15", "--total-air", "800", "--pre-heater-power", "3248",
+        "--entry", "2"},
+       "preHeaterPower", "3248", ""},
+      {{"--heaters", "necessary", "--outdoor-temp", "-15", "--total-air", "800", "--pre-heater-power", "3000",
+        "--entry", "2"},
+       "preHeaterPower", "3248", "--pre-heater-power raised to 3248" + unsaturated},
+      {{"--heaters", "necessary", "--outdoor-temp", "-15", "--total-air", "800", "--pre-heater-power", "3248"},
+       "preHeaterPower", "3617", "--pre-heater-power raised to 3617" + unsaturated},
   };
   for (const auto& c : cases) {
     std::vector<std::string> args = {"select", "--json"};

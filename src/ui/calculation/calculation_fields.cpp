@@ -96,8 +96,8 @@ std::array<CalculationFieldDef, CalcField::Count> MakeTable() {
   air.spinShown = false;
   air.spinFollowsText = false;
 
-  // Only whole pascals or mmH2O can be typed; the spin gives tenths, and
-  // thousandths of an InH2O.
+  // The spin gives tenths of a pascal or mmH2O and thousandths of an InH2O;
+  // the digits take a decimal separator for them (KeysFor).
   CalculationFieldDef& pressure = t[CalcField::StaticPressure];
   pressure.field = {CalcField::StaticPressure,
                     "Text1(1)",

@@ -3,6 +3,7 @@
 #include "ui/screen/screen_field.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "core/numbers.h"
 
@@ -63,6 +64,14 @@ std::optional<Bounds> Range(const FieldDef& field, const UnitSettings& units) {
   return field.range[Slot(field, units)];
 }
 
+KeyClass KeysFor(const FieldDef& field, const UnitSettings& units) {
+  if (field.keys != KeyClass::Digits) return field.keys;
+  const auto range = Range(field, units);
+  if (!range) return field.keys;
+  const bool fractionalBound = range->low != std::trunc(range->low) || range->high != std::trunc(range->high);
+  return fractionalBound || SpinScale(field, units) > 1 ? KeyClass::Decimal : KeyClass::Digits;
+}
+
 std::optional<TextState> FilterKey(const FieldDef& field, const UnitSettings& units, const TextState& box,
                                    char key, char decimalSeparator) {
   const std::size_t len = box.text.size();
@@ -83,7 +92,8 @@ std::optional<TextState> FilterKey(const FieldDef& field, const UnitSettings& un
     out.selectionLength = 0;
     return out;
   }
-  if (key == '-' && field.keys == KeyClass::SignedDecimal) {
+  const KeyClass keys = KeysFor(field, units);
+  if (key == '-' && keys == KeyClass::SignedDecimal) {
     // The minus key never enters the text: it negates the value in place.
     if (Trim(box.text).empty()) return std::nullopt;
     const double v = -ToNumber(box.text, decimalSeparator);
@@ -100,7 +110,7 @@ std::optional<TextState> FilterKey(const FieldDef& field, const UnitSettings& un
     return out;
   }
   const bool digit = key >= '0' && key <= '9';
-  const bool separator = key == decimalSeparator && field.keys != KeyClass::Digits;
+  const bool separator = key == decimalSeparator && keys != KeyClass::Digits;
   if (!digit && !separator) return std::nullopt;
   std::string after = box.text;
   after.erase(start, count);

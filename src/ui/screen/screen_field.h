@@ -114,7 +114,13 @@ struct TextState {
   int selectionLength = 0;
 };
 
-// The key filter of the screens' numeric fields. `key` is the typed
+// The key class the field has in the units in force: a digits field takes
+// one decimal separator where its range has decimals at the spin's
+// resolution (0 to 1.6 InH2O, tenths of a pascal), so that every value the
+// range holds can be typed.
+KeyClass KeysFor(const FieldDef& field, const UnitSettings& units);
+
+// The key filter of the screens' numeric fields (key class KeysFor). `key` is the typed
 // character; '\b' is Backspace, '-' the minus key. Returns the text box after
 // the key, or nullopt when the key is dropped (the text box is unchanged).
 // Typing replaces the selection; the maximum length limits typing only.

@@ -46,10 +46,6 @@ StandaloneSelectionScreen::StandaloneSelectionScreen(const ProductData& data, co
       screen_(Session()) {
   screen_.Load();
   screen_.SetEventsEnabled(true);
-  if (screen_.RoomConditions() == 0) {
-    screen_.MarkFieldChanged();
-    screen_.Confirm(SelField::AirflowPerPerson);
-  }
 }
 
 SelectionSession StandaloneSelectionScreen::Session() {
@@ -108,6 +104,8 @@ bool SelectionEntry::Enter(const SelectionEntryValues& in) {
 
   for (SelField f : fields)
     if (!TypeAndConfirm(f, *in[f])) return false;
+  const int entries = static_cast<int>(s.Entries().size());
+  if (in.entry && *in.entry >= 0 && *in.entry < entries && *in.entry != s.ChosenEntry()) ChooseEntry(*in.entry);
   for (SelField f : heaters) TypeAndConfirm(f, *in[f]);
   return true;
 }
@@ -159,7 +157,7 @@ bool SelectionEntry::TypeAndConfirm(SelField field, double value) {
 void SelectionEntry::WriteExtractPressure(double value) {
   const SelField f = SelField::ExtractPressure;
   const std::string before = screen_.Text(f);
-  Keep(screen_.SpinChange(f, value * SpinScale(SelectionFieldDef(f), screen_.Session().units)));
+  Keep(screen_.WriteSpin(f, value * SpinScale(SelectionFieldDef(f), screen_.Session().units)));
   if (screen_.Text(f) == before) return;
   screen_.MarkFieldChanged();
   Keep(screen_.Confirm(f));

@@ -30,9 +30,7 @@ std::optional<std::string> UnknownModel(const ModelList& models, const ModelMark
 
 // The selection screen held without a window. The marks and fan-speed
 // classes stand in for the preferences a user saved: New reads them where it
-// reads the saved ones. Opened with events on, and with the airflow per
-// person confirmed once, as a user tabbing through would, so that the total
-// follows airflow × persons in every unit.
+// reads the saved ones. Opened with events on.
 class StandaloneSelectionScreen {
  public:
   // Every name of `marks` must be one the catalogue holds (UnknownModel).
@@ -72,6 +70,9 @@ struct SelectionEntryValues {
   bool perPerson = true;  // room conditions: airflow per person × persons, else total supply air
   HeaterMode preHeaterMode = HeaterMode::Power;
   HeaterMode afterHeaterMode = HeaterMode::Power;
+  // The list entry (0-based) chosen before the heater fields are typed, when
+  // the list has it; the heater bounds are those of the model it names.
+  std::optional<int> entry;
   std::array<std::optional<double>, kSelectionFieldSlots> values{};
 
   std::optional<double>& operator[](SelField f) { return values[FieldSlot(f)]; }
@@ -87,10 +88,11 @@ class SelectionEntry {
 
   // The choices in the order of the screen (power supply, inlet heater and
   // the heaters' options, room conditions), then every given field typed and
-  // confirmed in tab order, the heater fields last: a computed heater bound
-  // can change a heater field without recomputing, so they are confirmed
-  // once the list exists. False when the screen cut airflow per person ×
-  // persons to the largest total supply air (the entering stops there).
+  // confirmed in tab order, then the list entry chosen, the heater fields
+  // last: their bounds follow the results of the chosen model, so they are
+  // confirmed once the list exists and the entry is chosen. False when the
+  // screen cut airflow per person × persons to the largest total supply air
+  // (the entering stops there).
   bool Enter(const SelectionEntryValues& inputs);
   // A click on list entry `index` (0-based).
   void ChooseEntry(int index);

@@ -83,6 +83,11 @@ std::optional<TextState> SelectionScreen::Key(SelField field, const TextState& b
 }
 
 SelectionOutcome SelectionScreen::SpinChange(SelField field, double value) {
+  if (!Enabled(field)) return {};
+  return WriteSpin(field, value);
+}
+
+SelectionOutcome SelectionScreen::WriteSpin(SelField field, double value) {
   Recording rec(*this);
   FieldState& f = At(field);
   f.spin = ToInt32Saturated(value);
@@ -90,6 +95,18 @@ SelectionOutcome SelectionScreen::SpinChange(SelField field, double value) {
   ChangeText(field, PlainText(SpinToValue(f.spin, scale), s_.decimalSeparator));
   if (eventsEnabled_ && f.enabled) Confirm(field);
   return rec.Take();
+}
+
+void SelectionScreen::SetFieldEnabled(SelField field, bool enabled) {
+  FieldState& f = At(field);
+  const bool enabling = enabled && !f.enabled;
+  f.enabled = enabled;
+  if (!enabling) return;
+  const Bounds bounds = OuterBounds(field);
+  std::string to = BringIntoBounds(f.text, bounds, s_.decimalSeparator);
+  if (to == f.text) return;
+  const bool low = to == PlainText(bounds.low, s_.decimalSeparator);
+  Adjust(field, AdjustmentReason::Range, std::move(to), low ? "the least allowed" : "the most allowed");
 }
 
 void SelectionScreen::SpinFromText(SelField field) {

@@ -61,10 +61,13 @@ class SelectionScreen {
   // A key typed into the field (see FilterKey): the text box after it, or
   // nullopt when the key is dropped. An accepted key changes the text.
   std::optional<TextState> Key(SelField field, const TextState& box, char key);
-  // The spin takes `value` (a whole number, halves to even; not clamped) and
-  // writes the field's text; while events are enabled an enabled field is
-  // then confirmed. Used for the user's steps and for the program's writes.
+  // The user steps the field's spin: as WriteSpin, but a disabled field's
+  // spin cannot be stepped, so nothing changes then.
   SelectionOutcome SpinChange(SelField field, double value);
+  // The program sets the spin, of a disabled field too: it takes `value` (a
+  // whole number, halves to even; not clamped) and writes the field's text;
+  // while events are enabled an enabled field is then confirmed.
+  SelectionOutcome WriteSpin(SelField field, double value);
   // The field loses the focus, or the program confirms it: the range checks,
   // the airflow rules, the spin, and the computations the field feeds.
   SelectionOutcome Confirm(SelField field);
@@ -186,7 +189,13 @@ class SelectionScreen {
   // A write of the text alone: the user's typing (the spin follows on
   // confirmation) and the spin's own change rule.
   void ChangeText(SelField field, std::string text);
-  void SetFieldEnabled(SelField field, bool enabled) { At(field).enabled = enabled; }
+  // A field that becomes enabled has its text brought into OuterBounds: a
+  // disabled field holds texts no confirmation bounded (a computed outlet
+  // temperature or power, a value the program wrote).
+  void SetFieldEnabled(SelField field, bool enabled);
+  // The fixed bounds of a field: its range by the units in force, or for
+  // the heater fields, which the heater checks bound, the most they take.
+  Bounds OuterBounds(SelField field) const;
   // Writes the spin from the field's value (the confirmation's step).
   void SpinFromText(SelField field);
   // A value put on the screen by PutInputs: into the field's bounds, then
@@ -211,12 +220,20 @@ class SelectionScreen {
   void RecomputeWithNewList(bool readInputs, bool heaterChecks);
 
   void CheckRange(SelField field);
-  void CheckHeaters();
+  // The heater range checks against the results of the last computation.
+  // With `raise` false only values above an upper bound are brought down:
+  // the lower bounds move with the results, so a check before a computation
+  // that changes them leaves raising to the check after it.
+  void CheckHeaters(bool raise = true);
   // ExhaustSaturationLimit of the current state. Its search is the costly
   // part of a confirmation, and the check before a computation sees the
   // state the check after the previous one saw, so the last result is kept
   // with the values it was found for.
   double SaturationLimit();
+  // Per person: the total supply air becomes airflow per person × persons,
+  // the product cut to the largest total by `field` giving way (the airflow
+  // per person or the persons; another field cuts nothing).
+  void TotalFollowsPersons(SelField field);
   void CheckPersonsAndPreHeater(SelField field);
 
   void ApplyFanSpeedEnableRule();

@@ -69,32 +69,39 @@ void SelectionScreen::CheckRange(SelField field) {
       }
     }
   }
-  CheckHeaters();
+  // The computation that follows the confirmation moves the heaters' lower
+  // bounds (a new outdoor air, a new air volume); raising a heater to those
+  // of the results before it would leave it above the bound of the results
+  // shown.
+  CheckHeaters(false);
+}
+
+void SelectionScreen::TotalFollowsPersons(SelField field) {
+  const char sep = s_.decimalSeparator;
+  const UnitSettings& u = s_.units;
+  // The product may not exceed the largest total supply air; the field
+  // just confirmed gives way. Both are read in the user's number format,
+  // as they were typed.
+  const double most = Range(SelectionFieldDef(SelField::TotalAir), u)->high;
+  double perPerson = ToNumber(Text(SelField::AirflowPerPerson), sep);
+  double persons = ToNumber(Text(SelField::Persons), sep);
+  if (perPerson * persons > most) {
+    const std::string why = "the total supply air may not exceed " + PlainText(most, sep) + " " + AirflowUnitText(u);
+    if (field == SelField::AirflowPerPerson)
+      Adjust(field, AdjustmentReason::PersonsProduct, PlainText(Fix(most / persons), sep), why);
+    else if (field == SelField::Persons)
+      Adjust(field, AdjustmentReason::PersonsProduct, PlainText(Fix(most / perPerson), sep), why);
+    perPerson = ToNumber(Text(SelField::AirflowPerPerson), sep);
+    persons = ToNumber(Text(SelField::Persons), sep);
+  }
+  SetText(SelField::TotalAir, WholeText(perPerson * persons));
+  SpinFromText(SelField::TotalAir);  // also when the text stayed
 }
 
 void SelectionScreen::CheckPersonsAndPreHeater(SelField field) {
   const char sep = s_.decimalSeparator;
   const UnitSettings& u = s_.units;
-  if (roomOption_ == 0) {
-    // The product may not exceed the largest total supply air; the field
-    // just confirmed gives way. Both are read in the user's number format,
-    // as they were typed.
-    const double most = Range(SelectionFieldDef(SelField::TotalAir), u)->high;
-    double perPerson = ToNumber(Text(SelField::AirflowPerPerson), sep);
-    double persons = ToNumber(Text(SelField::Persons), sep);
-    if (perPerson * persons > most) {
-      const std::string why =
-          "the total supply air may not exceed " + PlainText(most, sep) + " " + AirflowUnitText(u);
-      if (field == SelField::AirflowPerPerson)
-        Adjust(field, AdjustmentReason::PersonsProduct, PlainText(Fix(most / persons), sep), why);
-      else if (field == SelField::Persons)
-        Adjust(field, AdjustmentReason::PersonsProduct, PlainText(Fix(most / perPerson), sep), why);
-      perPerson = ToNumber(Text(SelField::AirflowPerPerson), sep);
-      persons = ToNumber(Text(SelField::Persons), sep);
-    }
-    SetText(SelField::TotalAir, WholeText(perPerson * persons));
-    SpinFromText(SelField::TotalAir);  // also when the text stayed
-  }
+  if (roomOption_ == 0) TotalFollowsPersons(field);
   // A pre-heater may warm the required air by 20 K at most.
   const double required = AirflowToInternal(u, ToNumber(Text(SelField::TotalAir), sep));
   const double most = Fix(HeatingWatts(required, 20));
@@ -111,7 +118,7 @@ double SelectionScreen::SaturationLimit() {
   return saturation_->limit;
 }
 
-void SelectionScreen::CheckHeaters() {
+void SelectionScreen::CheckHeaters(bool raise) {
   const char sep = s_.decimalSeparator;
   const UnitSettings& u = s_.units;
   const double outdoor = ToNumber(Text(SelField::OutdoorTemp), sep);
@@ -122,10 +129,11 @@ void SelectionScreen::CheckHeaters() {
   auto bring = [&](SelField field, const HeaterRange& r, AdjustmentReason lowReason, const std::string& lowWhy) {
     const auto v = ParseNumber(Text(field), sep);
     if (!v) return;
-    if (*v < r.low)
-      Adjust(field, lowReason, PlainText(r.low, sep), lowWhy);
-    else if (*v > r.high)
+    if (*v < r.low) {
+      if (raise) Adjust(field, lowReason, PlainText(r.low, sep), lowWhy);
+    } else if (*v > r.high) {
       Adjust(field, AdjustmentReason::Range, PlainText(r.high, sep), kMostAllowed);
+    }
   };
 
   if (preOption_ == 0) {
@@ -136,7 +144,8 @@ void SelectionScreen::CheckHeaters() {
     if (r.low > r.high) {
       // No power the field holds keeps the exhaust air unsaturated: it takes
       // the most it holds, and the front end says why.
-      if (ParseNumber(Text(SelField::PreHeaterPower), sep))
+      const auto v = ParseNumber(Text(SelField::PreHeaterPower), sep);
+      if (v && (raise || *v > r.high))
         Adjust(SelField::PreHeaterPower, AdjustmentReason::PreHeaterBeyondReach, PlainText(r.high, sep),
                "the heater cannot keep the exhaust air unsaturated (that needs " + PlainText(r.low, sep) + " W)");
     } else {

@@ -50,26 +50,25 @@ SelectionInputs SelectionScreen::TakeInputs() {
   return r;
 }
 
+Bounds SelectionScreen::OuterBounds(SelField field) const {
+  const UnitSettings& u = s_.units;
+  if (const auto range = Range(SelectionFieldDef(field), u)) return *range;
+  if (field == SelField::PreHeaterPower) return {0, kMaxHeaterPower};
+  const double highest =
+      field == SelField::PreHeaterTemp ? TemperatureToDisplay(u, kHighestPreHeaterC) : kHighestAfterHeater;
+  return {kLowestTemperature, highest};
+}
+
 void SelectionScreen::PutValue(SelField field, double displayValue) {
   const FieldDef& def = SelectionFieldDef(field);
-  const UnitSettings& u = s_.units;
-  Bounds bounds;
-  if (const auto range = Range(def, u)) {
-    bounds = *range;
-  } else if (field == SelField::PreHeaterPower) {
-    bounds = {0, kMaxHeaterPower};
-  } else {
-    const double highest = field == SelField::PreHeaterTemp ? TemperatureToDisplay(u, kHighestPreHeaterC)
-                                                            : kHighestAfterHeater;
-    bounds = {kLowestTemperature, highest};
-  }
-  const double scale = SpinScale(def, u);
+  const Bounds bounds = OuterBounds(field);
+  const double scale = SpinScale(def, s_.units);
   // The spin's whole number may round past a bound that is no multiple of
   // its step (32767 W in tens of watts): one step back inside.
   std::int32_t spin = ToInt32Saturated(ValueToSpin(std::clamp(displayValue, bounds.low, bounds.high), scale));
   if (SpinToValue(spin, scale) > bounds.high) --spin;
   if (SpinToValue(spin, scale) < bounds.low) ++spin;
-  SpinChange(field, spin);
+  WriteSpin(field, spin);
 }
 
 void SelectionScreen::SwitchToUnits(const UnitSettings& to) {
@@ -105,6 +104,9 @@ SelectionOutcome SelectionScreen::PutInputs(const SelectionInputs& in, std::opti
   ChoosePreHeater(in.optPreHeater == 0 ? 0 : 1);
   ChooseAfterHeater(in.optAfterHeater == 0 ? 0 : 1);
   ChooseInletHeater(in.optInletHeater == 0 ? 0 : 1);
+  // Per person the record's total is not trusted: a record in other units,
+  // or a damaged one, may hold a total that is not the product.
+  if (roomOption_ == 0) TotalFollowsPersons(SelField::AirflowPerPerson);
   Confirm(SelField::RoomTemp);
   if (HeatersNecessary()) {
     // The heater checks of the last two steps measured the record's heater

@@ -36,7 +36,7 @@ SelectionOutcome SelectionScreen::New() {
       {SelField::AfterHeaterPower, 0},  {SelField::PreHeaterPower, 10},   {SelField::OutdoorTemp, 300},
       {SelField::OutdoorHumidity, 700}, {SelField::AirflowPerPerson, 20},
   };
-  for (const auto& d : defaults) SpinChange(d.field, d.spin);
+  for (const auto& d : defaults) WriteSpin(d.field, d.spin);
   SetSpinLimits();
   if (!s_.powerSupplies.empty()) ChoosePowerSupply(0);
 
@@ -66,7 +66,12 @@ SelectionOutcome SelectionScreen::New() {
   if (airflow) SwitchUnits(UnitKind::Airflow, false);
   if (enthalpy) SwitchUnits(UnitKind::Enthalpy, false);
   if (temperature || pressure || airflow || enthalpy) {
+    // Each airflow converts on its own (20 m3/h per person is 11 CFM, the
+    // 400 m3/h total 235 CFM): the total follows its factors again, and the
+    // list follows the total.
+    if (airflow) TotalFollowsPersons(SelField::AirflowPerPerson);
     ReadInputs();
+    if (airflow) RebuildList();
     ComputeAndShow();
   }
 

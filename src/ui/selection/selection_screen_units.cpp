@@ -53,7 +53,7 @@ void SelectionScreen::SwitchTemperature() {
     // The room temperature's tenths are cut on the way to °F.
     if (toFahrenheit && def.unitChange == UnitChange::TemperatureTruncated) spin = Fix(spin);
     f.spinLimits = vs::SpinLimits(def, u);
-    SpinChange(field, spin);
+    WriteSpin(field, spin);
   }
 }
 
@@ -71,7 +71,7 @@ void SelectionScreen::SwitchPressure() {
     if (def.unitChange == UnitChange::PressureBrought) spin = Clamp(spin, limits);
     f.spinLimits = limits;
     f.maxLength = vs::MaxLength(def, u);
-    SpinChange(field, spin);
+    WriteSpin(field, spin);
   }
 }
 
@@ -88,7 +88,7 @@ void SelectionScreen::SwitchAirflow() {
     // In m3/h the values are left beyond the limits.
     if (!cubicMetres) spin = Clamp(spin, limits);
     f.spinLimits = limits;
-    SpinChange(field, spin);
+    WriteSpin(field, spin);
   }
 }
 

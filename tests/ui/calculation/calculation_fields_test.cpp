@@ -53,12 +53,13 @@ TEST(CalculationFields, KeyFilter) {
   }
 }
 
-// Whole numbers only in the air volume, pressure, times and unit count, so in
-// InH2O only whole inches can be typed.
+// Whole numbers only in the air volume, times and unit count; the pressure,
+// whose spin steps through tenths (thousandths of an InH2O), takes them in
+// every unit, so 0.5 InH2O can be typed.
 TEST(CalculationFields, SeparatorOnlyWhereFractionsAreTyped) {
-  for (const UnitSettings& u : {Units(0, 0), Units(1, 2, 2)}) {
+  for (const UnitSettings& u : {Units(0, 0), Units(0, 1), Units(1, 2, 2)}) {
     for (int i = 0; i < CalcField::Count; ++i) {
-      const bool fractions = (i >= 2 && i <= 5) || (i >= 12 && i <= 19);
+      const bool fractions = (i >= 1 && i <= 5) || (i >= 12 && i <= 19);
       const auto got = FilterKey(CalculationField(i), u, {"1", 1, 0}, ',', ',');
       EXPECT_EQ(got.has_value(), fractions) << "field " << i << " pressure unit " << u.Pressure;
     }

@@ -61,6 +61,39 @@ TEST_F(ConfirmTest, SeparatorsByKeyClass) {
   }
 }
 
+// The supply pressure's range in InH2O, 0 to 1.6, has decimals: its digits
+// take one decimal separator, so 0.5 is typed as it reads instead of as 05
+// (cut to 1.6). Pa and mmH2O stay whole on this screen.
+TEST_F(ConfirmTest, PressureTakesADecimalSeparatorWhereItsRangeHasDecimals) {
+  const struct {
+    std::int16_t unit;
+    char sep;
+    const char* keys;
+    const char* typed;
+  } cases[] = {
+      {2, '.', "0.5", "0.5"}, {2, ',', "0,5", "0,5"}, {2, '.', "0.4.5", "0.45"},
+      {0, '.', "1.5", "15"},  {1, '.', "1.5", "15"},  {2, '.', "0,5", "05"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.unit) + " " + c.keys);
+    units.Pressure = c.unit;
+    sep = c.sep;
+    Open();
+    TextState box = screen->Focus(SelField::SupplyPressure);
+    for (const char* k = c.keys; *k; ++k)
+      if (auto after = screen->Key(SelField::SupplyPressure, box, *k)) box = *after;
+    EXPECT_EQ(box.text, c.typed);
+    EXPECT_EQ(Text(SelField::SupplyPressure), c.typed);
+  }
+  units.Pressure = 2;
+  sep = ',';
+  Open();
+  const SelectionOutcome out = Enter(SelField::SupplyPressure, "0,5");
+  EXPECT_EQ(out.text, "0,5");
+  EXPECT_TRUE(out.adjustments.empty());
+  EXPECT_EQ(screen->SpinValue(SelField::SupplyPressure), 50);
+}
+
 // The outdoor temperature is brought into its range, then rounded to a tenth
 // with halves away from zero.
 TEST_F(ConfirmTest, OutdoorTemperatureRangeAndTenths) {
@@ -178,11 +211,22 @@ TEST_F(ConfirmTest, SpinChangeWritesTheTextAndConfirms) {
     EXPECT_EQ(redraws, before + 1);  // confirmed and computed
     EXPECT_FALSE(screen->FieldChanged());
   }
-  // Disabled fields and spins written while events are off only show.
+  // A disabled field's spin cannot be stepped: the total per person keeps
+  // its product (the 51400 W a disabled after-heater once took stayed out of
+  // range). The program still writes it, which only shows.
   screen->ChooseRoomConditions(0);
+  screen->ChooseInletHeater(1);
   const int before = redraws;
+  const std::string total = Text(SelField::TotalAir);
+  const std::int32_t spin = screen->SpinValue(SelField::TotalAir);
   screen->SpinChange(SelField::TotalAir, 900);
+  EXPECT_EQ(Text(SelField::TotalAir), total);
+  EXPECT_EQ(screen->SpinValue(SelField::TotalAir), spin);
+  screen->SpinChange(SelField::AfterHeaterPower, 5140);
+  EXPECT_EQ(Text(SelField::AfterHeaterPower), "0");
+  screen->WriteSpin(SelField::TotalAir, 900);
   EXPECT_EQ(Text(SelField::TotalAir), "900");
+  EXPECT_EQ(redraws, before);
   screen->SetEventsEnabled(false);
   screen->SpinChange(SelField::OutdoorTemp, 100);
   EXPECT_EQ(redraws, before);

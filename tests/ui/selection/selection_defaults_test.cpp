@@ -107,6 +107,44 @@ TEST_F(DefaultsTest, NothingWithoutTheRoomTemperature) {
   EXPECT_EQ(in.Outdoor_Temperature, 5);  // read all the same
 }
 
+// Per person, the total supply air is airflow per person × persons after
+// every load: New in other units (20 m3/h is 11 CFM, 400 m3/h 235 CFM), and
+// defaults whose total is not the product (damaged, or beyond the range).
+TEST_F(DefaultsTest, TotalFollowsItsFactorsAfterEveryLoad) {
+  const struct {
+    const char* what;
+    std::int16_t airflowUnit;
+    const char* lines;  // nullptr: no defaults
+    const char* perPerson;
+    const char* persons;
+    const char* total;
+  } cases[] = {
+      {"New in CFM", 2, nullptr, "11", "20", "220"},
+      {"New in l/s", 1, nullptr, "5", "20", "100"},
+      {"New in m3/h", 0, nullptr, "20", "20", "400"},
+      {"a total beyond the range", 0,
+       "Indoor_Temperature=24\nAirflow_per_person=20\nNumber_of_persons=1\nTotal_supply_air=99999\nOption1=0\n",
+       "20", "1", "20"},
+      {"a total that is not the product, read in CFM", 2,
+       "Indoor_Temperature=24\nAirflow_per_person=20\nNumber_of_persons=20\nTotal_supply_air=400\nOption1=0\n",
+       "12", "20", "240"},
+      {"the product cut to the largest total", 0,
+       "Indoor_Temperature=24\nAirflow_per_person=500\nNumber_of_persons=100\nTotal_supply_air=400\nOption1=0\n",
+       "327", "100", "32700"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    units.Airflow = c.airflowUnit;
+    dir.Write("Def.ini", c.lines ? std::string("[Form2]\n") + c.lines : std::string());
+    Open();
+    EXPECT_EQ(Text(SelField::AirflowPerPerson), c.perPerson);
+    EXPECT_EQ(Text(SelField::Persons), c.persons);
+    EXPECT_EQ(Text(SelField::TotalAir), c.total);
+    EXPECT_EQ(screen->SpinValue(SelField::TotalAir), std::stoi(c.total));
+    EXPECT_DOUBLE_EQ(state.TotalSupplyAir, std::stod(c.total));  // what the computation used
+  }
+}
+
 TEST_F(DefaultsTest, OptionsAndPowerSupply) {
   const struct {
     const char* lines;

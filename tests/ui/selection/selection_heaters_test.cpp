@@ -4,6 +4,9 @@
 // 122, and "Unnecessary" setting both powers to 0.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+
 #include "core/numbers.h"
 #include "selection/model_performance.h"
 #include "ui/selection/selection_screen_fixture.h"
@@ -123,6 +126,36 @@ TEST_F(HeaterTest, PreHeaterBoundFollowsTheComputation) {
   EXPECT_EQ(out.adjustments[0].reason, AdjustmentReason::PreHeaterUnsaturated);
 }
 
+// A humid summer state gives the exhaust air a saturation limit far above
+// the winter air typed next. The pre-heater is raised to the bound of the
+// winter results it shows, the same as typing its power again gives, not to
+// the summer one that would heat the outdoor air above the room.
+TEST_F(HeaterTest, PreHeaterRaisedToTheBoundOfTheResultsShown) {
+  AddRow({.name = "QV", .c0 = 420});
+  Open();
+  screen->ChooseInletHeater(0);
+  for (auto [field, text] : {std::pair{SelField::RoomTemp, "26"}, {SelField::RoomHumidity, "55"},
+                             {SelField::OutdoorTemp, "35"}, {SelField::OutdoorHumidity, "60"},
+                             {SelField::PreHeaterPower, "500"}})
+    Enter(field, text);
+  ASSERT_EQ(Text(SelField::PreHeaterPower), "500");
+  ASSERT_GT(ExhaustSaturationLimit(state), 20);  // the summer results' bound lies far above -5 °C
+
+  const SelectionOutcome out = Enter(SelField::OutdoorTemp, "-5");
+  const double limit = ExhaustSaturationLimit(state);
+  const double airVolume = ToNumber(screen->Results().aerivo.realAirVolume, '.');
+  const double bound = limit >= -5 ? Fix(HeatingWatts(airVolume, limit + 5)) : 0;
+  EXPECT_EQ(Text(SelField::PreHeaterPower), PlainText(std::max(500.0, bound)));
+  EXPECT_LT(state.PreheatedTempDisplay, 26);
+  if (bound > 500) {
+    ASSERT_EQ(out.adjustments.size(), 1u);
+    EXPECT_EQ(out.adjustments[0].from, "500");
+  }
+  const std::string shown = Text(SelField::PreHeaterPower);
+  Enter(SelField::PreHeaterPower, "500");
+  EXPECT_EQ(Text(SelField::PreHeaterPower), shown);
+}
+
 // A large air volume at -40 °C needs more than the field holds
 // (4000 m3/h × 0.33488 W/(m3/h K) × 30.1 K = 40320 W): the field takes the
 // most it holds, and the outcome says that it cannot keep the exhaust air
@@ -174,6 +207,32 @@ TEST_F(HeaterTest, PreHeaterOutletTemperatureBounds) {
     ASSERT_FALSE(out.adjustments.empty());
     EXPECT_EQ(out.adjustments[0].reason, c.reason);
   }
+}
+
+// A heater field computed while disabled may lie beyond its range (the
+// outlet of 32767 W on 300 m3/h, the power that heats 4000 m3/h to 122 °C);
+// choosing the option that enables it brings it into the range.
+TEST_F(HeaterTest, EnablingAHeaterFieldBringsItIntoItsRange) {
+  OpenCold(4000, "5");
+  screen->ChooseInletHeater(0);
+  screen->ChooseAfterHeater(1);
+  Enter(SelField::AfterHeaterTemp, "122");
+  ASSERT_GT(ToNumber(Text(SelField::AfterHeaterPower), '.'), 32767);
+  SelectionOutcome out = screen->ChooseAfterHeater(0);
+  EXPECT_EQ(Text(SelField::AfterHeaterPower), "32767");
+  ASSERT_EQ(out.adjustments.size(), 1u);
+  EXPECT_EQ(out.adjustments[0].reason, AdjustmentReason::Range);
+  EXPECT_EQ(out.adjustments[0].text, "lowered to 32767 W: the most allowed");
+
+  catalogue.clear();
+  models = {{0, "ALL"}};
+  OpenCold(300, "5");
+  screen->ChooseInletHeater(0);
+  Enter(SelField::PreHeaterPower, "20000");
+  ASSERT_GT(ToNumber(Text(SelField::PreHeaterTemp), '.'), 50);
+  screen->ChoosePreHeater(1);
+  EXPECT_EQ(Text(SelField::PreHeaterTemp), "50");
+  EXPECT_EQ(screen->SpinValue(SelField::PreHeaterTemp), 500);
 }
 
 // The after-heater's outlet lies between the supply air of the last

@@ -81,15 +81,15 @@ TEST_F(NewTest, NewFromTheMenuAfterChanges) {
 TEST_F(NewTest, DefaultsInOtherUnits) {
   // 24 °C = 75.2 °F (the room spin cut), 30 °C = 86 °F; 100 Pa = 10.2 mmH2O
   // and 150 Pa = 15.3, whole on the spin; 100 Pa = 0.4015 InH2O, 150 Pa =
-  // 0.6022; 20 m3/h = 5.56 l/s and 400 = 111.1, cut; 20 m3/h = 11.77 CFM,
-  // 400 = 235.4.
+  // 0.6022; 20 m3/h = 5.56 l/s, cut, 11.77 CFM, cut; the total is then
+  // that × 20 persons, not 400 m3/h converted (111 l/s, 235 CFM).
   const struct {
     UnitSettings u;
     const char *roomTemp, *outdoorTemp, *supplyPressure, *extractPressure, *perPerson, *total;
   } cases[] = {
-      {{1, 2, 1, 2}, "75.2", "86", "0.4", "0.6", "5", "111"},
-      {{1, 1, 2, 1}, "75.2", "86", "10", "15", "11", "235"},
-      {{0, 2, 1, 0}, "24", "30", "0.4", "0.6", "5", "111"},
+      {{1, 2, 1, 2}, "75.2", "86", "0.4", "0.6", "5", "100"},
+      {{1, 1, 2, 1}, "75.2", "86", "10", "15", "11", "220"},
+      {{0, 2, 1, 0}, "24", "30", "0.4", "0.6", "5", "100"},
       {{1, 0, 0, 0}, "75.2", "86", "100", "150", "20", "400"},
   };
   for (const auto& c : cases) {

@@ -58,7 +58,7 @@ TEST_F(UnitsTest, PressureThroughPascal) {
 // spin keeps 41.
 TEST_F(UnitsTest, OnlyTheSupplyPressureIsBroughtIntoItsLimits) {
   Enter(SelField::SupplyPressure, "400");
-  screen->SpinChange(SelField::ExtractPressure, 400);  // hidden: only the program writes it
+  screen->WriteSpin(SelField::ExtractPressure, 400);  // hidden: only the program writes it
   SwitchPressure(1);
   EXPECT_EQ(Text(SelField::SupplyPressure), "40");
   EXPECT_EQ(screen->SpinValue(SelField::ExtractPressure), 41);
@@ -105,10 +105,10 @@ TEST_F(UnitsTest, AirflowCutToWholeUnits) {
 // Only the values the program wrote beyond the spin's limits show the rule:
 // l/s and CFM are brought into them, m3/h are not.
 TEST_F(UnitsTest, AirflowBroughtIntoTheLimitsExceptInCubicMetres) {
-  screen->SpinChange(SelField::TotalAir, 40000);  // disabled while per person: only shown
-  SwitchAirflow(2);                               // 23543 CFM
+  screen->WriteSpin(SelField::TotalAir, 40000);  // disabled while per person: only shown
+  SwitchAirflow(2);                              // 23543 CFM
   EXPECT_EQ(Text(SelField::TotalAir), "19278");
-  screen->SpinChange(SelField::TotalAir, 23000);
+  screen->WriteSpin(SelField::TotalAir, 23000);
   SwitchAirflow(0);  // 39077.6 m3/h
   EXPECT_EQ(Text(SelField::TotalAir), "39077");
 }
