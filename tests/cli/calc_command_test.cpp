@@ -209,6 +209,16 @@ TEST(CalcCommand, FanSpeedWithoutANameStillComputesTheAirVolume) {
   EXPECT_EQ(Json::parse(CalcJson(f.data, *f.run)).at("screen").at("airVolume"), "250");
 }
 
+// "--fan-speed=" gives the empty name, so that fan speed can be chosen; the
+// next argument stays an option of its own.
+TEST(CalcCommand, EmptyValueAfterTheEqualsSignChoosesTheFanSpeedWithoutAName) {
+  FixtureRun f({"--model", "AV-4", "--fan-speed=", "--unit-count=2"});
+  const CalculationScreen& screen = f.run->Screen();
+  EXPECT_EQ(screen.State().CalcFanSpeed, "");
+  EXPECT_EQ(screen.State().CalcUnits, 2);
+  EXPECT_DOUBLE_EQ(screen.State().CalcAirVolume, 2 * 250.4);
+}
+
 // A model without curves takes the selection screen's air volume, not the
 // figure of the model listed first, which has curves.
 TEST(CalcCommand, ModelWithoutCurvesKeepsTheSelectionsAirVolume) {
