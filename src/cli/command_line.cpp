@@ -2,6 +2,7 @@
 #include "cli/command_line.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include <CLI/CLI.hpp>
 
@@ -31,6 +32,41 @@ std::string OptionName(const std::string& arg) {
   return name.substr(0, name.find('='));
 }
 
+// CLI11 reads "--name=" as "--name" and takes the next argument as its
+// value. Nothing after "=" is an empty value: such an option of the table
+// is handed over as "--name" followed by an empty argument. A value given
+// separately and whatever follows a lone "--" are left as they are.
+std::vector<std::string> EmptyValuesKept(const std::vector<std::string>& args, const std::vector<OptionDef>& defs) {
+  auto takesValue = [&](const std::string& name) {
+    return std::any_of(defs.begin(), defs.end(), [&](const OptionDef& d) { return d.takesValue && d.name == name; });
+  };
+  std::vector<std::string> out;
+  out.reserve(args.size() + 1);
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    if (arg == "--") {
+      out.insert(out.end(), args.begin() + static_cast<std::ptrdiff_t>(i), args.end());
+      break;
+    }
+    const bool isOption = arg.size() > 2 && arg.compare(0, 2, "--") == 0;
+    if (isOption && takesValue(OptionName(arg))) {
+      const std::size_t equals = arg.find('=');
+      if (equals == std::string::npos) {
+        out.push_back(arg);
+        if (i + 1 < args.size()) out.push_back(args[++i]);  // its value, whatever it looks like
+        continue;
+      }
+      if (equals + 1 == arg.size()) {
+        out.push_back(arg.substr(0, equals));
+        out.push_back("");
+        continue;
+      }
+    }
+    out.push_back(arg);
+  }
+  return out;
+}
+
 }  // namespace
 
 ParsedArgs ParseArguments(const std::vector<std::string>& args, const std::vector<OptionDef>& defs) {
@@ -48,7 +84,8 @@ ParsedArgs ParseArguments(const std::vector<std::string>& args, const std::vecto
   }
 
   // CLI11 takes its arguments last first.
-  std::vector<std::string> reversed(args.rbegin(), args.rend());
+  const std::vector<std::string> given = EmptyValuesKept(args, defs);
+  std::vector<std::string> reversed(given.rbegin(), given.rend());
   try {
     app.parse(reversed);
   } catch (const CLI::ArgumentMismatch& e) {

@@ -30,7 +30,8 @@ struct ParsedArgs {
 // Reads `args` (without the program and command names). Throws a usage
 // CliError for an unknown option, a missing value, a value given to a flag
 // or an option given twice. The value of an option is the next argument even
-// when it starts with "-" (negative temperatures); a lone "--" ends the options.
+// when it starts with "-" (negative temperatures); "--name=" gives it the
+// empty value. A lone "--" ends the options.
 ParsedArgs ParseArguments(const std::vector<std::string>& args, const std::vector<OptionDef>& defs);
 
 }  // namespace vs::cli

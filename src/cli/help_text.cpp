@@ -358,8 +358,12 @@ JSON output (--json), one object:
              RecoveredLoad, OperatingHours, TempEfficiency,
              EnthalpyEfficiency}; PriceAerivo, PriceSensible,
              PriceConventional, AnnualCostAerivo, AnnualCostSensible,
-             AnnualCostConventional; PayBackYear (1-30, 31 cannot pay back,
-             0 not searched because an annual cost is 0)
+             AnnualCostConventional; PayBackYear (1-30, 31 cannot pay back;
+             while an annual cost is 0 no year is searched and the one found
+             before is kept: the command calculates again whenever a value
+             it enters changes a field, so this is the year of the last
+             calculation whose three annual costs were all non-zero, 0 when
+             there was none)
   savings    {heating, cooling, total}: money saved per year
   screen     texts of the calculation screen: airVolume ("Supply Air"), and
              heating, cooling {outdoorEnthalpy, indoorEnthalpy, supplyTemp,

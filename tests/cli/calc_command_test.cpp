@@ -181,6 +181,32 @@ TEST(CalcCommand, UnitsThatCannotPayBackDrawNoGraph) {
   EXPECT_TRUE(payBack.at("graph").at("aerivo").empty());
 }
 
+// An annual cost of 0 searches no pay-back year: the year of the calculation
+// before stays, here the one found once the heating hours were 0 and the
+// cooling ones still counted. The help says so.
+TEST(CalcCommand, ZeroAnnualCostKeepsThePayBackYearFoundBefore) {
+  const std::vector<std::string> before = {"calc", "--json", "--heating-indoor-temp", "0", "--cooling-indoor-temp",
+                                           "34", "--heating-hours", "0"};
+  std::vector<std::string> zero = before;
+  zero.insert(zero.end(), {"--cooling-hours", "0"});
+  CliOutcome b = RunCommand(before);
+  CliOutcome z = RunCommand(zero);
+  ASSERT_EQ(b.status, 0) << b.err;
+  ASSERT_EQ(z.status, 0) << z.err;
+  const Json found = Json::parse(b.out).at("state");
+  const Json kept = Json::parse(z.out).at("state");
+  ASSERT_EQ(kept.at("AnnualCostAerivo"), 0);
+  EXPECT_EQ(found.at("PayBackYear"), 2);
+  EXPECT_EQ(kept.at("PayBackYear"), found.at("PayBackYear"));
+
+  const std::string help = RunCommand({"calc", "--help"}, false).out;
+  const std::size_t at = help.find("PayBackYear (");
+  ASSERT_NE(at, std::string::npos);
+  const std::string entry = help.substr(at, help.find(')', at) - at);
+  EXPECT_EQ(entry.find("not searched"), std::string::npos) << entry;
+  EXPECT_NE(entry.find("kept"), std::string::npos) << entry;
+}
+
 // The calc command over a small catalogue built in code.
 struct FixtureRun {
   vs::test::CalcEnv env;
@@ -207,6 +233,16 @@ TEST(CalcCommand, FanSpeedWithoutANameStillComputesTheAirVolume) {
   EXPECT_DOUBLE_EQ(screen.State().CalcAirVolume, 250.4);
   EXPECT_NE(CalcReport(f.data, *f.run).find("Supply Air: 250 m3/h   "), std::string::npos);
   EXPECT_EQ(Json::parse(CalcJson(f.data, *f.run)).at("screen").at("airVolume"), "250");
+}
+
+// "--fan-speed=" gives the empty name, so that fan speed can be chosen; the
+// next argument stays an option of its own.
+TEST(CalcCommand, EmptyValueAfterTheEqualsSignChoosesTheFanSpeedWithoutAName) {
+  FixtureRun f({"--model", "AV-4", "--fan-speed=", "--unit-count=2"});
+  const CalculationScreen& screen = f.run->Screen();
+  EXPECT_EQ(screen.State().CalcFanSpeed, "");
+  EXPECT_EQ(screen.State().CalcUnits, 2);
+  EXPECT_DOUBLE_EQ(screen.State().CalcAirVolume, 2 * 250.4);
 }
 
 // A model without curves takes the selection screen's air volume, not the

@@ -118,6 +118,15 @@ TEST(Arguments, ValuesFlagsAndPositionals) {
   // A value is the next argument whatever it looks like.
   EXPECT_EQ(ParseArguments({"--models", "--json"}, kDefs).Value("models"), "--json");
   EXPECT_EQ(ParseArguments({"--models", "AV-500,AV-800"}, kDefs).Value("models"), "AV-500,AV-800");
+  // Nothing after "=" is an empty value; the next argument is not taken.
+  auto empty = ParseArguments({"--models=", "--room-temp=2", "--json"}, kDefs);
+  EXPECT_EQ(empty.Value("models"), "");
+  EXPECT_EQ(empty.Value("room-temp"), "2");
+  EXPECT_TRUE(empty.Flag("json"));
+  EXPECT_TRUE(empty.positional.empty());
+  EXPECT_EQ(ParseArguments({"--room-temp="}, kDefs).Value("room-temp"), "");
+  // After "--" an argument ending in "=" is positional.
+  EXPECT_EQ(ParseArguments({"--", "--models="}, kDefs).positional, (std::vector<std::string>{"--models="}));
 }
 
 TEST(Arguments, RefusalsAreUsageErrors) {
@@ -129,7 +138,6 @@ TEST(Arguments, RefusalsAreUsageErrors) {
       {{"--roomtemp=5"}, "unknown option --roomtemp (see --help)"},
       {{"-r", "5"}, "unknown option -r (see --help)"},
       {{"--json", "--room-temp"}, "option --room-temp needs a value"},
-      {{"--room-temp="}, "option --room-temp needs a value"},
       {{"--json=1"}, "option --json takes no value"},
       {{"--room-temp", "1", "--room-temp=2"}, "option --room-temp is given twice"},
       {{"--json", "--json"}, "option --json is given twice"},
