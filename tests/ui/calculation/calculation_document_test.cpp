@@ -149,6 +149,42 @@ TEST_F(CalcDocumentTest, AFileInOtherUnitsKeepsItsValues) {
   EXPECT_FALSE(env.settingsModified);
 }
 
+// A unit count or a bonus beyond its field comes within the field's range,
+// on the screen, in the figures and in the file Save writes.
+TEST_F(CalcDocumentTest, UnitCountAndBonusComeWithinTheirFields) {
+  OpenDocument();
+  const double rows = static_cast<double>(env.catalogue.size());
+  const struct {
+    const char* name;
+    std::int16_t unitCount;
+    Money bonus;
+    std::int16_t shownCount;
+    const char* shownBonus;
+    Money keptBonus;
+  } cases[] = {
+      {"largest count, lowest bonus", 32767, Money::Min(), static_cast<std::int16_t>(rows), "0", Money()},
+      {"in range", 2, Money::FromUnits(250), 2, "250", Money::FromUnits(250)},
+      {"bonus beyond 99,999,999", 1, Money::Max(), 1, "99999999", Money::FromUnits(99999999)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalculationFile f = Stored();
+    f.unitCount = c.unitCount;
+    f.bonus = c.bonus;
+    ASSERT_TRUE(document->OpenFile(WriteStored(f)));
+    EXPECT_EQ(env.calculation.CalcUnits, c.shownCount);
+    EXPECT_EQ(screen->Text(CalcField::UnitCount), std::to_string(c.shownCount));
+    EXPECT_EQ(screen->PayBack().BonusText(), c.shownBonus);
+    EXPECT_EQ(env.calculation.Bonus, c.keptBonus);
+    ASSERT_TRUE(document->Save());
+    CalculationFile saved;
+    ASSERT_TRUE(ReadCalculationFile(dir.File("stored.cal"), 148, {}, saved));
+    EXPECT_EQ(saved.unitCount, c.shownCount);
+    EXPECT_EQ(saved.bonus, c.keptBonus);
+  }
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
 // Values between two spin steps come back as stored, in the fields and in
 // the figures, though their spins hold them rounded.
 TEST_F(CalcDocumentTest, ValuesBetweenSpinStepsComeBackAsStored) {
