@@ -135,9 +135,7 @@ std::optional<std::string> CheckNames(std::string_view section, const KeyList& k
   if (s.empty() || HasLineBreak(section) || s.find(']') != std::string_view::npos)
     return "The section name \"" + std::string(section) + "\" cannot be written.";
   for (const KeyValue& kv : keys) {
-    std::string_view k = Trim(kv.Key);
-    if (k.empty() || HasLineBreak(kv.Key) || k.find('=') != std::string_view::npos ||
-        k.front() == '[' || k.front() == ';')
+    if (!IsWritableKey(kv.Key))
       return "The key \"" + kv.Key + "\" cannot be written.";
     if (HasLineBreak(kv.Value))
       return "The value of key \"" + kv.Key + "\" holds a line break and cannot be written.";
@@ -179,6 +177,12 @@ void SetKey(Profile& profile, std::string_view section, const KeyValue& kv, cons
 }
 
 }  // namespace
+
+bool IsWritableKey(std::string_view key) {
+  const std::string_view k = Trim(key);
+  return !k.empty() && !HasLineBreak(key) && k.find('=') == std::string_view::npos && k.front() != '[' &&
+         k.front() != ';';
+}
 
 SettingsReadResult ReadKeys(const std::string& path, std::string_view section, KeyList& keys,
                             const CodePage& codePage) {

@@ -41,6 +41,11 @@ struct SettingsReadResult {
   explicit operator bool() const { return Ok; }
 };
 
+// Whether `key` can be written as a key and found again: not blank, no line
+// break, no "=", and not starting with "[" or ";" (blanks aside), which
+// would make the line a section header or a comment.
+bool IsWritableKey(std::string_view key);
+
 // Fills the value of every pair of `keys` from `section` of the file at
 // `path`. Sections and keys match without regard to (ASCII) case; blanks
 // around keys and values are ignored and a value in double quotes loses them.

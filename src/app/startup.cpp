@@ -2,10 +2,13 @@
 
 #include <utility>
 
+#include "core/atomic_file.h"
+
 #include "app/product_data.h"
 #include "app/settings_keys.h"
 #include "app/settings_operations.h"
 #include "core/prompt.h"
+#include "lang/language_list.h"
 #include "lang/phrase_list.h"
 
 namespace vs {
@@ -21,9 +24,16 @@ char DecimalSeparatorFrom(std::string_view tenthText) {
   return '.';
 }
 
+std::size_t RemoveUnfinishedSaves(const std::string& appFolder, std::time_t now) {
+  const std::string folder = AppFolderFrom(appFolder);
+  return RemoveStaleTemporariesOf(SettingsPath(folder), now) + RemoveStaleTemporariesOf(folder + "Price.pra", now) +
+         RemoveStaleTemporaries(folder + "Conf", IsLanguageFileName, now);
+}
+
 bool StartUp(AppState& state, const std::string& programFolder, std::string_view tenthText,
              Prompt& prompt) {
   state.AppFolder = AppFolderFrom(programFolder);
+  RemoveUnfinishedSaves(state.AppFolder, std::time(nullptr));
   for (std::size_t i = 0; i < state.FanSpeedKeys.size(); ++i) state.FanSpeedKeys[i] = std::string(FanSpeedKeys[i]);
   // An unreadable phrase list leaves the design captions; the user is told why.
   PhraseListFile phrases = ReadPhraseListFile(state.DataPath("Convert.pra"));

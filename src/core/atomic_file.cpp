@@ -88,12 +88,17 @@ std::mt19937_64& Random() {
   return gen;
 }
 
-// A hidden name beside `target` that no file has yet: ".Def.ini.k3x9q2.tmp".
+// The random tag of a temporary file's name: its length and letters.
+constexpr std::size_t kTagLength = 8;
+constexpr std::string_view kTagLetters = "abcdefghijklmnopqrstuvwxyz0123456789";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+
+// A hidden name beside `target` that no file has yet: ".Def.ini.k3x9q2ab.tmp".
 std::string SiblingName(const fs::path& target) {
-  static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
   std::string tag;
-  for (int i = 0; i < 8; ++i) tag += kLetters[Random()() % (sizeof kLetters - 1)];
-  return (target.parent_path() / ("." + target.filename().string() + "." + tag + ".tmp")).string();
+  for (std::size_t i = 0; i < kTagLength; ++i) tag += kTagLetters[Random()() % kTagLetters.size()];
+  return (target.parent_path() / ("." + target.filename().string() + "." + tag + std::string(kTemporaryEnd)))
+      .string();
 }
 
 // The file a path finally names, following links that point to nothing yet
@@ -282,6 +287,49 @@ WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
   auto failed = Write(path, bytes, fault);
   if (!failed) return {true, {}, {}};
   return {false, "\"" + path + "\" cannot be written: " + failed->reason, failed->reason};
+}
+
+std::string TemporaryTarget(std::string_view name) {
+  // "." + target + "." + tag + ".tmp", the target at least one character.
+  constexpr std::size_t kFixed = 1 + 1 + kTagLength + kTemporaryEnd.size();
+  if (name.size() <= kFixed || name.front() != '.' || !name.ends_with(kTemporaryEnd)) return {};
+  const std::string_view tag = name.substr(name.size() - kTemporaryEnd.size() - kTagLength, kTagLength);
+  if (tag.find_first_not_of(kTagLetters) != std::string_view::npos) return {};
+  if (name[name.size() - kTemporaryEnd.size() - kTagLength - 1] != '.') return {};
+  return std::string(name.substr(1, name.size() - kFixed));
+}
+
+std::size_t RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view)>& owned,
+                                   std::time_t now) {
+  std::size_t removed = 0;
+  std::error_code ec;
+  for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string name = it->path().filename().string();
+    const std::string target = TemporaryTarget(name);
+    if (target.empty() || !owned(target)) continue;
+    struct stat st {};
+    const std::string path = it->path().string();
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) continue;
+    // The change time moves with every write and with a second link made to
+    // the old file, so a write under way keeps its files young.
+    if (now - st.st_ctime < kStaleTemporaryAge) continue;
+    if (::unlink(path.c_str()) == 0) ++removed;
+  }
+  return removed;
+}
+
+std::size_t RemoveStaleTemporariesOf(const std::string& target, std::time_t now) {
+  std::string path = target;
+  if (char* real = ::realpath(target.c_str(), nullptr)) {
+    path = real;
+    std::free(real);
+  } else if (FollowDanglingLinks(path)) {
+    return 0;
+  }
+  const fs::path p(path);
+  const std::string name = p.filename().string();
+  const std::string folder = p.parent_path().empty() ? "." : p.parent_path().string();
+  return RemoveStaleTemporaries(folder, [&](std::string_view t) { return t == name; }, now);
 }
 
 }  // namespace vs

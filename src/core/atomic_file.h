@@ -4,6 +4,8 @@
 // and a failure leaves the old file as it was.
 #pragma once
 
+#include <cstddef>
+#include <ctime>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -40,5 +42,27 @@ using WriteFault = std::function<int(WriteStep)>;
 // - On any failure the old file is intact and no temporary file is left.
 WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                 const WriteFault& fault = {});
+
+// The target whose temporary file `name` (a name without its folder) is:
+// ".Def.ini.k3x9q2ab.tmp" gives "Def.ini". Empty when the name is not of the
+// writer's form: "." + target + "." + 8 small letters or digits + ".tmp".
+std::string TemporaryTarget(std::string_view name);
+
+// A temporary file younger than this may belong to a write still running in
+// another process (a write takes moments; this leaves hours of margin for a
+// slow disk or a suspended machine).
+inline constexpr std::time_t kStaleTemporaryAge = 60 * 60;  // seconds
+
+// Removes the temporary files that writes killed before their rename left in
+// `folder` for the targets `owned` accepts (a file name without its folder),
+// when their status last changed at least kStaleTemporaryAge before `now`.
+// Only regular files of the writer's naming form are touched; links,
+// folders and every other name are left. Gives how many were removed.
+std::size_t RemoveStaleTemporaries(const std::string& folder, const std::function<bool(std::string_view)>& owned,
+                                   std::time_t now);
+
+// The same for one target: beside the file the path names, links followed
+// as the writer follows them.
+std::size_t RemoveStaleTemporariesOf(const std::string& target, std::time_t now);
 
 }  // namespace vs

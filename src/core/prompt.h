@@ -22,6 +22,14 @@ class Prompt {
   void Tell(const std::string& text, PromptIcon icon = PromptIcon::None, const std::string& title = {}) {
     Ask(text, title, PromptButtons::Ok, icon, PromptAnswer::Ok);
   }
+
+  // A message with an OK button and `detail`, the reason behind it, which the
+  // desktop box keeps folded under the text. A prompt with no place for it
+  // shows the text alone.
+  virtual void TellWithDetail(const std::string& text, const std::string& detail, PromptIcon icon) {
+    (void)detail;
+    Tell(text, icon);
+  }
 };
 
 // A prompt that shows nothing and answers with the default (batch tools).

@@ -5,10 +5,10 @@
 #include <system_error>
 
 namespace vs {
-namespace {
 
-bool EndsWithLng(const std::string& name) {
-  if (name.size() < 4) return false;
+bool IsLanguageFileName(std::string_view name) {
+  // A file called just ".lng" would name no language.
+  if (name.size() <= 4) return false;
   static constexpr char kExt[] = ".lng";
   for (std::size_t i = 0; i < 4; ++i) {
     char c = name[name.size() - 4 + i];
@@ -17,8 +17,6 @@ bool EndsWithLng(const std::string& name) {
   }
   return true;
 }
-
-}  // namespace
 
 std::vector<std::string> ListLanguages(const std::string& folder) {
   namespace fs = std::filesystem;
@@ -31,8 +29,7 @@ std::vector<std::string> ListLanguages(const std::string& folder) {
     std::error_code fileEc;
     if (!it->is_regular_file(fileEc)) continue;
     std::string name = it->path().filename().string();
-    // A file called just ".lng" would name no language.
-    if (!EndsWithLng(name) || name.size() == 4) continue;
+    if (!IsLanguageFileName(name)) continue;
     names.push_back(name.substr(0, name.size() - 4));
   }
   return names;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vs {
@@ -11,5 +12,9 @@ namespace vs {
 // letter case), less those four characters, in directory-listing order.
 // A missing or unreadable folder gives an empty list.
 std::vector<std::string> ListLanguages(const std::string& folder);
+
+// Whether a file name is that of a language file: more than ".lng", ending
+// in it in any letter case.
+bool IsLanguageFileName(std::string_view name);
 
 }  // namespace vs

@@ -2,10 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <ctime>
 #include <filesystem>
+#include <iterator>
 
 #include <sys/stat.h>
 
+#include "core/atomic_file.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
 
@@ -24,6 +27,30 @@ TEST(StartUp, DecimalSeparatorWithOrWithoutLeadingZero) {
     char sep;
   } cases[] = {{"0.1", '.'}, {".1", '.'}, {"0,1", ','}, {",1", ','}};
   for (const auto& c : cases) EXPECT_EQ(DecimalSeparatorFrom(c.tenth), c.sep) << c.tenth;
+}
+
+// Saves killed before their rename leave hidden temporaries beside the files
+// the program owns; start-up removes the stale ones and nothing else.
+TEST(StartUp, RemovesTheTemporariesOfUnfinishedSaves) {
+  test::TempDir dir;
+  std::filesystem::create_directory(dir.path() / "Conf");
+  const char* removed[] = {".Def.ini.abcdefgh.tmp", ".Price.pra.0a1b2c3d.tmp", "Conf/.English.lng.zzzzzzzz.tmp",
+                           "Conf/.Deutsch.LNG.12345678.tmp"};
+  const char* kept[] = {"Def.ini",          "Price.pra", ".Model.pra.abcdefgh.tmp", ".plant.aer.abcdefgh.tmp",
+                        "Conf/English.lng", "Conf/.notes.txt.abcdefgh.tmp", "Conf/..lng.abcdefgh.tmp",
+                        ".Def.ini.abcdefgh.tmp.keep"};
+  auto lay = [&] {
+    for (const char* name : removed) dir.Write(name, "left");
+    for (const char* name : kept) dir.Write(name, "kept");
+  };
+  lay();
+  // Just made: they may be the saves of another running copy.
+  EXPECT_EQ(RemoveUnfinishedSaves(dir.path().string(), std::time(nullptr)), 0u);
+  for (const char* name : removed) EXPECT_EQ(dir.Read(name), "left") << name;
+
+  EXPECT_EQ(RemoveUnfinishedSaves(dir.path().string(), std::time(nullptr) + kStaleTemporaryAge), std::size(removed));
+  for (const char* name : removed) EXPECT_FALSE(std::filesystem::exists(dir.path() / name)) << name;
+  for (const char* name : kept) EXPECT_EQ(dir.Read(name), "kept") << name;
 }
 
 class StartUpFolder : public ::testing::Test {

@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <cerrno>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -201,6 +204,87 @@ TEST(AtomicFile, FifoWithReaderGetsTheData) {
   EXPECT_TRUE(r.ok) << r.message;
   EXPECT_EQ(got, data);
   EXPECT_TRUE(fs::is_fifo(dir.path() / "pipe"));
+}
+
+TEST(AtomicFile, TemporaryNamesTellTheirTarget) {
+  const struct {
+    const char* name;
+    const char* target;  // empty: not a temporary file of the writer
+  } cases[] = {
+      {".Def.ini.k3x9q2ab.tmp", "Def.ini"},
+      {".a.00000000.tmp", "a"},
+      {".English.lng.zzzzzzzz.tmp", "English.lng"},
+      {"..abcdefgh.tmp", ""},            // no target
+      {".Def.ini.k3x9q2a.tmp", ""},      // a tag of seven
+      {".Def.ini.k3x9q2abc.tmp", ""},    // a tag of nine
+      {".Def.ini.K3X9Q2AB.tmp", ""},     // capitals
+      {".Def.ini.k3x9-2ab.tmp", ""},
+      {"Def.ini.k3x9q2ab.tmp", ""},      // not hidden
+      {".Def.ini.k3x9q2ab.tmp~", ""},
+      {".Def.inik3x9q2ab.tmp", ""},      // no dot before the tag
+      {"", ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(TemporaryTarget(c.name), c.target) << c.name;
+}
+
+// A write killed just before its rename leaves its temporary file and the
+// second name of the old file; only once they are old enough to belong to
+// no running write are they removed, and the file itself stays.
+TEST(AtomicFile, TemporariesOfAKilledWriteAreRemovedOnceStale) {
+  test::TempDir dir;
+  dir.Write("Def.ini", "old");
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    WriteFileAtomically(dir.File("Def.ini"), "new", [](WriteStep s) {
+      if (s == WriteStep::Rename) ::_exit(0);
+      return 0;
+    });
+    ::_exit(1);
+  }
+  int status = 0;
+  ASSERT_EQ(::waitpid(child, &status, 0), child);
+  ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  ASSERT_EQ(EntryCount(dir.path()), 3u);
+
+  const std::time_t now = std::time(nullptr);
+  EXPECT_EQ(RemoveStaleTemporariesOf(dir.File("Def.ini"), now), 0u);
+  EXPECT_EQ(EntryCount(dir.path()), 3u);
+  EXPECT_EQ(RemoveStaleTemporariesOf(dir.File("Def.ini"), now + kStaleTemporaryAge + 1), 2u);
+  EXPECT_EQ(EntryCount(dir.path()), 1u);
+  EXPECT_EQ(dir.Read("Def.ini"), "old");
+}
+
+// Only regular files of the writer's form for the target go; other names,
+// other targets, folders and links stay, and a link's own file is kept.
+TEST(AtomicFile, StaleTemporaryRemovalTouchesNothingElse) {
+  test::TempDir dir;
+  dir.Write("Def.ini", "settings");
+  dir.Write(".Def.ini.abcdefgh.tmp", "left by a killed write");
+  const char* kept[] = {".Def.ini.abcdefg.tmp", "Def.ini.abcdefgh.tmp", ".Def.ini.abcdefgh.tmp.bak",
+                        ".Price.pra.abcdefgh.tmp", ".def.ini.abcdefgh.tmp", "notes.txt"};
+  for (const char* name : kept) dir.Write(name, "the user's");
+  fs::create_directory(dir.path() / ".Def.ini.folder00.tmp");
+  fs::create_symlink(dir.path() / "notes.txt", dir.path() / ".Def.ini.link0000.tmp");
+
+  EXPECT_EQ(RemoveStaleTemporariesOf(dir.File("Def.ini"), std::time(nullptr) + kStaleTemporaryAge), 1u);
+  EXPECT_FALSE(fs::exists(dir.path() / ".Def.ini.abcdefgh.tmp"));
+  for (const char* name : kept) EXPECT_EQ(dir.Read(name), "the user's") << name;
+  EXPECT_TRUE(fs::is_directory(dir.path() / ".Def.ini.folder00.tmp"));
+  EXPECT_TRUE(fs::is_symlink(dir.path() / ".Def.ini.link0000.tmp"));
+  EXPECT_EQ(dir.Read("Def.ini"), "settings");
+}
+
+// The writer replaces the file a link names in that file's folder; its
+// temporaries are looked for there.
+TEST(AtomicFile, StaleTemporariesOfALinkedFileAreFoundBesideIt) {
+  test::TempDir dir;
+  fs::create_directory(dir.path() / "real");
+  dir.Write("real/settings.ini", "settings");
+  dir.Write("real/.settings.ini.abcdefgh.tmp", "left");
+  fs::create_symlink(dir.path() / "real" / "settings.ini", dir.path() / "Def.ini");
+  EXPECT_EQ(RemoveStaleTemporariesOf(dir.File("Def.ini"), std::time(nullptr) + kStaleTemporaryAge), 1u);
+  EXPECT_EQ(EntryCount(dir.path() / "real"), 1u);
 }
 
 }  // namespace

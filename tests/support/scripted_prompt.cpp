@@ -11,6 +11,11 @@ PromptAnswer ScriptedPrompt::Ask(const std::string& text, const std::string& tit
   return a;
 }
 
+void ScriptedPrompt::TellWithDetail(const std::string& text, const std::string& detail, PromptIcon icon) {
+  Tell(text, icon);
+  shown.back().detail = detail;
+}
+
 std::vector<std::string> ScriptedPrompt::Texts() const {
   std::vector<std::string> out;
   for (const auto& r : shown) out.push_back(r.text);

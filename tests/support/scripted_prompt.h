@@ -14,6 +14,7 @@ struct PromptRecord {
   std::string title;
   PromptButtons buttons;
   PromptIcon icon;
+  std::string detail;  // TellWithDetail's reason; empty for the others
 };
 
 class ScriptedPrompt : public Prompt {
@@ -24,6 +25,7 @@ class ScriptedPrompt : public Prompt {
 
   PromptAnswer Ask(const std::string& text, const std::string& title, PromptButtons buttons,
                    PromptIcon icon, PromptAnswer defaultAnswer) override;
+  void TellWithDetail(const std::string& text, const std::string& detail, PromptIcon icon) override;
   // The texts shown, in order.
   std::vector<std::string> Texts() const;
 };

@@ -27,9 +27,19 @@ QString QtPrompt::ApplicationTitle() { return AppTitle(); }
 
 PromptAnswer QtPrompt::Ask(const std::string& text, const std::string& title, PromptButtons buttons,
                            PromptIcon icon, PromptAnswer defaultAnswer) {
+  return Show(text, title, buttons, icon, defaultAnswer, {});
+}
+
+void QtPrompt::TellWithDetail(const std::string& text, const std::string& detail, PromptIcon icon) {
+  Show(text, {}, PromptButtons::Ok, icon, PromptAnswer::Ok, detail);
+}
+
+PromptAnswer QtPrompt::Show(const std::string& text, const std::string& title, PromptButtons buttons,
+                            PromptIcon icon, PromptAnswer defaultAnswer, const std::string& detail) {
   QMessageBox box(parent_);
   box.setWindowTitle(title.empty() ? AppTitle() : QString::fromStdString(title));
   box.setText(QString::fromStdString(text));
+  if (!detail.empty()) box.setDetailedText(QString::fromStdString(detail));
   switch (icon) {
     case PromptIcon::None: box.setIcon(QMessageBox::NoIcon); break;
     case PromptIcon::Information: box.setIcon(QMessageBox::Information); break;

@@ -57,7 +57,7 @@ bool CalculationDocument::OpenFile(const std::string& path) {
   const CalculationFileResult read = ReadCalculationFile(
       path, s_.screen.RecordLength(), [&](const CalculationFile& f) { return Usable(supplies, f); }, file);
   if (!read) {
-    file_.TellCannotOpen();
+    file_.TellCannotOpen(read.reason);
     return false;
   }
   CalculationState& c = s_.calculation;

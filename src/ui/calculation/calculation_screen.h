@@ -163,6 +163,8 @@ class CalculationScreen {
   void SetText(int i, std::string text);
   void SpinChanged(int i);
   Bounds LeaveBounds(int i) const;
+  // `st` with the unit count and the bonus within their fields' ranges.
+  CalculationState BroughtIntoRange(CalculationState st) const;
   CalculationInputs ReadInputs() const;
   void ShowResults();
 

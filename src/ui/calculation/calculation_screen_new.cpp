@@ -93,11 +93,24 @@ void CalculationScreen::NewCalculation() {
   s_.settingsModified = false;
 }
 
+CalculationState CalculationScreen::BroughtIntoRange(CalculationState st) const {
+  // A file may hold any 16-bit count and any amount; they come within their
+  // fields' ranges as a typed value would, so Save never writes them back.
+  const Bounds count = CalculationFieldBounds(CalcField::UnitCount, s_.units, s_.catalogue.size());
+  st.CalcUnits = static_cast<std::int16_t>(std::min<double>(std::max<double>(st.CalcUnits, count.low), count.high));
+  const Bounds bonus = Range(PayBackScreen::BonusField(), s_.units).value_or(Bounds{});
+  st.Bonus = std::min(std::max(st.Bonus, Money::FromUnits(static_cast<std::int64_t>(bonus.low))),
+                      Money::FromUnits(static_cast<std::int64_t>(bonus.high)));
+  return st;
+}
+
 void CalculationScreen::ApplyCalculationValues(const std::optional<UnitSettings>& fileUnits) {
   // The values come from a copy taken now: a unit switch or a list click
   // below must not overwrite them from what the fields still show. Events
   // stay off until every value is in place.
-  const CalculationState st = s_.calculation;
+  const CalculationState st = BroughtIntoRange(s_.calculation);
+  s_.calculation.CalcUnits = st.CalcUnits;
+  s_.calculation.Bonus = st.Bonus;
   const SelectionState& sel = s_.selection;
   eventsEnabled_ = false;
   if (fileUnits)

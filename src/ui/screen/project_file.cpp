@@ -35,7 +35,9 @@ std::string ProjectFile::Choose(FileDialogKind kind) const {
 
 std::string ProjectFile::ChooseToOpen() const { return Choose(FileDialogKind::Open); }
 
-void ProjectFile::TellCannotOpen() const { prompt_.Tell("Cannot Open The File", PromptIcon::Exclamation); }
+void ProjectFile::TellCannotOpen(const std::string& reason) const {
+  prompt_.TellWithDetail("Cannot Open The File", reason, PromptIcon::Exclamation);
+}
 
 std::string ProjectFile::Target(const std::string& path) const {
   return BaseForExtension(path) + std::string(kind_.extension);

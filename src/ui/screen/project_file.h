@@ -36,8 +36,9 @@ class ProjectFile {
 
   // The open dialog's path, blanks removed; empty when cancelled.
   std::string ChooseToOpen() const;
-  // "Cannot Open The File": a chosen file that cannot be read or shown.
-  void TellCannotOpen() const;
+  // "Cannot Open The File": a chosen file that cannot be read or shown;
+  // `reason` says why, as the box's detail.
+  void TellCannotOpen(const std::string& reason) const;
   // The current file; Save as when there is none.
   ProjectSave Save();
   ProjectSave SaveAs();

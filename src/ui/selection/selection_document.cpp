@@ -3,6 +3,7 @@
 #include "ui/selection/selection_document.h"
 
 #include "app/file_dialogs.h"
+#include "app/settings_file.h"
 #include "app/settings_operations.h"
 #include "core/numbers.h"
 #include "core/prompt.h"
@@ -21,6 +22,18 @@ bool HasPowerSupply(const PowerSupplyList& supplies, const SelectionInputs& inpu
   for (const PowerSupply& p : supplies)
     if (IsRecordSupply(p, inputs)) return true;
   return false;
+}
+
+// Why a file that was read cannot be shown, or empty: its power supply must
+// be in the list, and every model name must be a key of "Def.ini", where the
+// close sequence keeps each entry's preference mark.
+std::string WhyNotUsable(const PowerSupplyList& supplies, const SelectionFile& file) {
+  if (!HasPowerSupply(supplies, file.inputs))
+    return "its power supply (" + std::to_string(file.inputs.PowerSupply) + " V, " +
+           std::to_string(file.inputs.Frequency) + " Hz) is not in the catalogue";
+  for (const ModelListEntry& e : file.models)
+    if (!IsWritableKey(e.Name)) return "its model name \"" + e.Name + "\" cannot be a key of the settings file";
+  return {};
 }
 
 }  // namespace
@@ -46,9 +59,10 @@ bool SelectionDocument::OpenFile(const std::string& path) {
   const SelectionSession& session = s_.screen.Session();
   // Everything is read and checked before anything of the program changes.
   SelectionFile file;
-  if (!ReadSelectionFile(path, ModelCount(session.modelList), file) ||
-      !HasPowerSupply(session.powerSupplies, file.inputs)) {
-    file_.TellCannotOpen();
+  const SelectionFileResult read = ReadSelectionFile(path, ModelCount(session.modelList), file);
+  const std::string reason = read ? WhyNotUsable(session.powerSupplies, file) : read.reason;
+  if (!reason.empty()) {
+    file_.TellCannotOpen(reason);
     return false;
   }
   session.modelList = std::move(file.models);

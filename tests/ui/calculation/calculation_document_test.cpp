@@ -149,6 +149,42 @@ TEST_F(CalcDocumentTest, AFileInOtherUnitsKeepsItsValues) {
   EXPECT_FALSE(env.settingsModified);
 }
 
+// A unit count or a bonus beyond its field comes within the field's range,
+// on the screen, in the figures and in the file Save writes.
+TEST_F(CalcDocumentTest, UnitCountAndBonusComeWithinTheirFields) {
+  OpenDocument();
+  const double rows = static_cast<double>(env.catalogue.size());
+  const struct {
+    const char* name;
+    std::int16_t unitCount;
+    Money bonus;
+    std::int16_t shownCount;
+    const char* shownBonus;
+    Money keptBonus;
+  } cases[] = {
+      {"largest count, lowest bonus", 32767, Money::Min(), static_cast<std::int16_t>(rows), "0", Money()},
+      {"in range", 2, Money::FromUnits(250), 2, "250", Money::FromUnits(250)},
+      {"bonus beyond 99,999,999", 1, Money::Max(), 1, "99999999", Money::FromUnits(99999999)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    CalculationFile f = Stored();
+    f.unitCount = c.unitCount;
+    f.bonus = c.bonus;
+    ASSERT_TRUE(document->OpenFile(WriteStored(f)));
+    EXPECT_EQ(env.calculation.CalcUnits, c.shownCount);
+    EXPECT_EQ(screen->Text(CalcField::UnitCount), std::to_string(c.shownCount));
+    EXPECT_EQ(screen->PayBack().BonusText(), c.shownBonus);
+    EXPECT_EQ(env.calculation.Bonus, c.keptBonus);
+    ASSERT_TRUE(document->Save());
+    CalculationFile saved;
+    ASSERT_TRUE(ReadCalculationFile(dir.File("stored.cal"), 148, {}, saved));
+    EXPECT_EQ(saved.unitCount, c.shownCount);
+    EXPECT_EQ(saved.bonus, c.keptBonus);
+  }
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
 // Values between two spin steps come back as stored, in the fields and in
 // the figures, though their spins hold them rounded.
 TEST_F(CalcDocumentTest, ValuesBetweenSpinStepsComeBackAsStored) {
@@ -181,13 +217,14 @@ TEST_F(CalcDocumentTest, ValuesBetweenSpinStepsComeBackAsStored) {
 // Whatever is wrong with the file, the message is the same and neither the
 // screen, the units, the globals nor the current file change.
 TEST_F(CalcDocumentTest, AFileThatCannotBeOpenedChangesNothing) {
-  auto patched = [this](std::size_t at, auto put) {
+  // Each patched file has a name of its own: the cases are laid before any is opened.
+  auto patched = [this](const char* name, std::size_t at, auto put) {
     std::string bytes = dir.Read("stored.cal");
     std::string x;
     put(x);
     bytes.replace(at, x.size(), x);
-    dir.Write("bad.cal", bytes);
-    return dir.File("bad.cal");
+    dir.Write(name, bytes);
+    return dir.File(name);
   };
   OpenDocument();
   dialogs.answers.push_back(dir.File("current"));
@@ -200,16 +237,20 @@ TEST_F(CalcDocumentTest, AFileThatCannotBeOpenedChangesNothing) {
   CalculationFile noUnits = Stored();
   noUnits.unitCount = 0;
   WriteStored(Stored());
+  const std::string notOurs = "its power supply or values are not those of this program";
   const struct {
     const char* name;
     std::string path;
+    std::string detail;  // the reason, shown beneath the message
   } cases[] = {
-      {"unknown power supply", WriteStored(unknownSupply, "supply.cal")},
-      {"1e300 indoor temperature", WriteStored(hotRoom, "hot.cal")},
-      {"no units", WriteStored(noUnits, "none.cal")},
-      {"temperature unit 7", patched(0, [](std::string& x) { le::PutI16(x, 7); })},
-      {"NaN COP", patched(4 * 148 + 46, [](std::string& x) { le::PutF64(x, std::nan("")); })},
-      {"missing", dir.File("missing.cal")},
+      {"unknown power supply", WriteStored(unknownSupply, "supply.cal"), notOurs},
+      {"1e300 indoor temperature", WriteStored(hotRoom, "hot.cal"), notOurs},
+      {"no units", WriteStored(noUnits, "none.cal"), notOurs},
+      {"temperature unit 7", patched("unit.cal", 0, [](std::string& x) { le::PutI16(x, 7); }),
+       "its temperature unit 7 is not a unit"},
+      {"NaN COP", patched("nan.cal", 4 * 148 + 46, [](std::string& x) { le::PutF64(x, std::nan("")); }),
+       "a season holds a number that is not finite"},
+      {"missing", dir.File("missing.cal"), "it does not exist"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -220,6 +261,7 @@ TEST_F(CalcDocumentTest, AFileThatCannotBeOpenedChangesNothing) {
     prompt.shown.clear();
     EXPECT_FALSE(document->OpenFile(c.path));
     ASSERT_EQ(prompt.Texts(), std::vector<std::string>{"Cannot Open The File"});
+    EXPECT_EQ(prompt.shown[0].detail, c.detail);
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
     EXPECT_EQ(Texts(), texts);
     EXPECT_EQ(env.calculation.Inp_Heating, state.Inp_Heating);

@@ -208,6 +208,19 @@ TEST_F(DocumentTest, CannotOpenTheFile) {
   threeModels.inputs.PowerSupply = 230;
   threeModels.inputs.Frequency = 50;
   ASSERT_TRUE(WriteSelectionFile(dir.File("three.aer"), threeModels));
+  // Names that cannot be keys of "Def.ini", where each entry's mark is kept
+  // when the screen closes.
+  SelectionFile badName;
+  ASSERT_TRUE(ReadSelectionFile(good, 2, badName));
+  const struct {
+    const char* file;
+    const char* name;
+  } badNames[] = {{"equals.aer", "AV=150"}, {"empty.aer", ""},         {"blank.aer", "  "},
+                  {"section.aer", "[AV-150"}, {"comment.aer", ";AV-150"}, {"break.aer", "AV\n150"}};
+  for (const auto& b : badNames) {
+    badName.models[2].Name = b.name;
+    ASSERT_TRUE(WriteSelectionFile(dir.File(b.file), badName));
+  }
 
   units.Airflow = 1;
   previousAirflow = 0;
@@ -220,12 +233,27 @@ TEST_F(DocumentTest, CannotOpenTheFile) {
   const ModelList modelsBefore = models;
   const FanSpeedChecks checksBefore = fanSpeedChecks;
 
-  for (const char* name : {"supply.aer", "garbage.aer", "three.aer", "missing.aer"}) {
-    SCOPED_TRACE(name);
+  const std::string full = std::to_string(SelectionFileSize(2));
+  struct Case {
+    std::string file;
+    std::string detail;  // the reason, shown beneath the message
+  };
+  std::vector<Case> cases = {
+      {"supply.aer", "its power supply (400 V, 50 Hz) is not in the catalogue"},
+      {"garbage.aer", "it holds 20 bytes; a selection file for 2 models holds " + full},
+      {"three.aer", "it holds " + std::to_string(SelectionFileSize(3)) +
+                        " bytes; a selection file for 2 models holds " + full},
+      {"missing.aer", "it does not exist"},
+  };
+  for (const auto& b : badNames)
+    cases.push_back({b.file, "its model name \"" + std::string(b.name) + "\" cannot be a key of the settings file"});
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file);
     prompt.shown.clear();
-    EXPECT_FALSE(document->OpenFile(dir.File(name)));
+    EXPECT_FALSE(document->OpenFile(dir.File(c.file)));
     ASSERT_EQ(prompt.shown.size(), 1u);
     EXPECT_EQ(prompt.shown[0].text, "Cannot Open The File");
+    EXPECT_EQ(prompt.shown[0].detail, c.detail);
     EXPECT_EQ(prompt.shown[0].icon, PromptIcon::Exclamation);
     EXPECT_EQ(prompt.shown[0].buttons, PromptButtons::Ok);
     EXPECT_EQ(document->CurrentFile(), good);

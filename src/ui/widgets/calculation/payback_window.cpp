@@ -326,8 +326,10 @@ QImage PayBackWindow::GraphImage() const {
 }
 
 void PayBackWindow::closeEvent(QCloseEvent* event) {
+  // The outer size, frame and title bar included, is the one kept.
+  const QRect outer = frameGeometry();
   if (!context_.settingsPath.empty())
-    SaveWindowSize(context_.settingsPath, kObjectName, Twips(height()), Twips(width()));
+    SaveWindowSize(context_.settingsPath, kObjectName, Twips(outer.height()), Twips(outer.width()));
   event->accept();
   screen_.PayBackClosed();
   Refresh();

@@ -218,8 +218,10 @@ void ChartWindow::SaveChartAs() {
 }
 
 void ChartWindow::closeEvent(QCloseEvent* event) {
+  // The outer size, frame and title bar included, is the one kept.
+  const QRect outer = frameGeometry();
   const SettingsWriteResult saved =
-      SaveWindowSize(state_.SettingsPath(), kSection, Twips(height()), Twips(width()));
+      SaveWindowSize(state_.SettingsPath(), kSection, Twips(outer.height()), Twips(outer.width()));
   state_.ChartOpen = false;
   if (!saved) prompt_.Tell(saved.Error, PromptIcon::Exclamation);
   event->accept();

@@ -18,6 +18,7 @@
 #include "ui/calculation/calculation_fixture.h"
 #include "ui/charts/recording_canvas.h"
 #include "ui/widgets/calculation/load_bar_chart_picture.h"
+#include "ui/widgets/common/form_geometry.h"
 #include "ui/widgets/common/numeric_field.h"
 #include "ui/widgets/chart/qt_chart_canvas.h"
 #include "ui/widgets/common/qt_app.h"
@@ -223,13 +224,16 @@ TEST_F(PayBackWindowTest, OptionMenuAndClose) {
 
   w.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+  // The outer size is kept, frame and title bar included.
+  const QRect outer = w.frameGeometry();
+  ASSERT_GT(outer.height(), w.height());
   auto* close = w.findChild<QWidget*>("ctlGraphicButton1");
   QTest::mouseClick(close, Qt::LeftButton);
   EXPECT_FALSE(w.isVisible());
   std::int32_t height = 0, width = 0;
   LoadWindowSize(SettingsPath(dir.path().string() + "/"), "Form9", height, width, '.');
-  EXPECT_GT(height, 0);
-  EXPECT_GT(width, 0);
+  EXPECT_EQ(height, PixelsToTwips(w, outer.height()));
+  EXPECT_EQ(width, PixelsToTwips(w, outer.width()));
 }
 
 TEST(LoadBarChartPicture, NamedPerSeasonAndPaintedOnItsBackground) {

@@ -138,8 +138,11 @@ TEST_F(ChartWindowTest, SizeIsReadFromAndWrittenToForm3) {
     EXPECT_NEAR(chart.width() * twipsPerPixel, c.width, twipsPerPixel);
 
     chart.resize(chart.width() + 30, chart.height() + 20);
-    const int height = chart.height();
-    const int width = chart.width();
+    // The outer size is kept, frame and title bar included.
+    const QRect outer = chart.frameGeometry();
+    ASSERT_GT(outer.height(), chart.height());
+    const int height = outer.height();
+    const int width = outer.width();
     ASSERT_TRUE(chart.close());
     EXPECT_FALSE(state.ChartOpen);
     EXPECT_NEAR(std::stod(Setting("Form3", "Height_DEF")), height * twipsPerPixel, 1);
