@@ -10,6 +10,7 @@
 #include "ui/calculation/calculation_captions.h"
 #include "ui/calculation/calculation_results.h"
 #include "ui/calculation/calculation_screen.h"
+#include "ui/screen/accessible_text.h"
 #include "ui/widgets/common/accessible_names.h"
 #include "ui/widgets/common/form_background.h"
 #include "ui/widgets/common/numeric_field.h"
@@ -156,8 +157,10 @@ void CalculationBinder::RefreshLists() {
 
 void CalculationBinder::RefreshTexts() {
   for (const ResultLabel& r : c_.results) {
-    SetTextIfChanged(r.label, Q(CalculationResultText(screen_, r.row->name)));
-    r.label->setAccessibleName(Q(ResultAccessibleName(*r.row, units_)));
+    const std::string text = CalculationResultText(screen_, r.row->name);
+    SetTextIfChanged(r.label, Q(text));
+    ShowResultAccessibly(r.label, Q(ResultAccessibleName(*r.row, units_)),
+                         Q(ResultAccessibleValue(*r.row, text, units_)));
   }
   for (const CaptionLabel& caption : c_.unitCaptions)
     SetTextIfChanged(caption.label, Q(screen_.UnitCaption(caption.objectName)));
