@@ -93,7 +93,9 @@ std::string ResultAccessibleName(const ResultRow& row, const UnitSettings& units
 
 std::string SpokenValue(std::string_view text, std::string_view unitText) {
   std::string spoken(text);
-  if (!spoken.empty() && !unitText.empty()) spoken += " " + std::string(unitText);
+  // A placeholder ("------", "N/A") is no quantity and takes no unit.
+  const bool number = spoken.find_first_of("0123456789") != std::string::npos;
+  if (number && !unitText.empty()) spoken += " " + std::string(unitText);
   return spoken;
 }
 

@@ -28,7 +28,8 @@ std::string ResultAccessibleName(const ResultRow& row, const UnitSettings& units
                                  std::string_view currencySymbol = "", const NameTranslation& translate = {});
 
 // The text shown followed by its unit ("23.5 kJ/kg", "12 %"); the text
-// alone without a unit, and empty while nothing is shown.
+// alone without a unit or when it holds no number ("------"), and empty
+// while nothing is shown.
 std::string SpokenValue(std::string_view text, std::string_view unitText);
 std::string ResultAccessibleValue(const ResultRow& row, std::string_view text, const UnitSettings& units,
                                   std::string_view currencySymbol = "");

@@ -71,6 +71,8 @@ TEST(AccessibleTextTest, AValueIsTheTextShownWithItsUnit) {
       {"-3,4", "°C", "-3,4 °C"},
       {"", "kJ/kg", ""},  // nothing computed: nothing to hear
       {"AV-2", "", "AV-2"},
+      {"------", "m3/h", "------"},  // no real air volume: a placeholder, not a quantity
+      {"N/A", "Pa", "N/A"},
   };
   for (const auto& c : cases) EXPECT_EQ(SpokenValue(c.text, c.unit), c.spoken) << c.text;
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include "controls/controls_accessibility.h"
 #include "controls/graphic_combo.h"
 #include "controls/graphic_spin.h"
 #include "ui/calculation/calculation_captions.h"
@@ -145,6 +146,7 @@ void CalculationBinder::RefreshFields() {
       spin->setPValue(QString::number(screen_.SpinValue(i)));
       spin->setVisible(screen_.SpinVisible(i));
       spin->setAccessibleName(name);
+      spin->setProperty(kSpinValueTextProperty, text);
     }
   }
 }

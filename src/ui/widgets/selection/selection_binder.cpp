@@ -8,6 +8,7 @@
 #include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "controls/controls_accessibility.h"
 #include "controls/graphic_combo.h"
 #include "controls/graphic_spin.h"
 #include "ui/screen/accessible_text.h"
@@ -143,6 +144,7 @@ void SelectionBinder::RefreshFields() {
       spin->setEnabled(screen_.Enabled(f.field));
       spin->setVisible(screen_.Visible(f.field));
       spin->setAccessibleName(name);
+      spin->setProperty(kSpinValueTextProperty, text);
     }
   }
 }

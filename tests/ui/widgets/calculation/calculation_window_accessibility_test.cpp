@@ -27,6 +27,7 @@ TEST_F(CalculationWindowTest, AScreenReaderReadsEveryResultWithItsUnit) {
                   [&](const ResultRow& row) { return UnitLabelText(row.unit, state.Units); }, &read),
               "");
     EXPECT_GE(read, 20);  // the opening calculation fills both seasons
+    EXPECT_EQ(SpinValueFaults(window), "");
     window->hide();
     delete window;
     window = nullptr;

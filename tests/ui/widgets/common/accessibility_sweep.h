@@ -15,6 +15,7 @@
 #include <span>
 #include <string>
 
+#include "controls/graphic_spin.h"
 #include "core/units.h"
 #include "ui/screen/result_row.h"
 
@@ -45,7 +46,8 @@ inline std::string ResultValueFaults(QWidget* top, std::span<const ResultRow> ro
     if (!label) continue;  // a field, not a label
     const std::string shown = text(row);
     const std::string u = unit(row);
-    const std::string expected = shown.empty() || u.empty() ? shown : shown + " " + u;
+    const bool number = shown.find_first_of("0123456789") != std::string::npos;
+    const std::string expected = number && !u.empty() ? shown + " " + u : shown;
     const QString value = Accessible(label, QAccessible::Value);
     const QString name = Accessible(label, QAccessible::Name);
     if (label->text().toStdString() != shown)
@@ -118,6 +120,23 @@ inline std::string BrokenOrMissingNames(QWidget* top) {
     const QString name = Accessible(w, QAccessible::Name);
     if (name.trimmed().isEmpty()) faults << ObjectName(w) + " has no name";
     if (name.contains('\n') || name.contains('\r')) faults << ObjectName(w) + " has a line break in its name";
+  }
+  return faults.join("; ").toStdString();
+}
+
+// Spinners whose value does not read as the text of the field they step
+// (a temperature spinner counts tenths: 300 is 30 °C).
+inline std::string SpinValueFaults(QWidget* top) {
+  QStringList faults;
+  const QList<QWidget*> controls = ReachableControls(top);
+  for (QWidget* spin : controls) {
+    if (!qobject_cast<ctlGraphicSpin*>(spin)) continue;
+    const QString name = Accessible(spin, QAccessible::Name);
+    for (QWidget* field : controls)
+      if (field != spin && Accessible(field, QAccessible::Name) == name &&
+          Accessible(spin, QAccessible::Value) != Accessible(field, QAccessible::Value))
+        faults << QString("%1 reads \"%2\", its field \"%3\"")
+                      .arg(name, Accessible(spin, QAccessible::Value), Accessible(field, QAccessible::Value));
   }
   return faults.join("; ").toStdString();
 }

@@ -20,6 +20,7 @@ TEST_F(SelectionWindowTest, AScreenReaderReadsEveryResultWithItsUnit) {
                   [&](const ResultRow& row) { return UnitLabelText(row.unit, screen.Session().units); }, &read),
               "");
     EXPECT_GT(read, 30);  // the opening selection fills the tables
+    EXPECT_EQ(SpinValueFaults(window), "");
     window->hide();
     delete window;
     window = nullptr;
