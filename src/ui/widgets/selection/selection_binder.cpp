@@ -172,8 +172,11 @@ void SelectionBinder::RefreshChoices() {
   for (std::size_t i = 0; i < c_.diagrams.size(); ++i) {
     UnitDiagram* diagram = c_.diagrams[i];
     diagram->setVisible(screen_.Diagram() == static_cast<int>(i));
-    diagram->setAccessibleName(Q(SelectionDiagramAccessibleName()));
-    diagram->setAccessibleDescription(Q(SelectionDiagramAccessibleDescription(diagram->Heaters())));
+    // Set once: every setting is announced to assistive tools.
+    if (diagram->accessibleName().isEmpty()) {
+      diagram->setAccessibleName(Q(SelectionDiagramAccessibleName()));
+      diagram->setAccessibleDescription(Q(SelectionDiagramAccessibleDescription(diagram->Heaters())));
+    }
   }
   for (std::size_t i = 0; i < c_.markers.size(); ++i) {
     c_.markers[i]->setVisible(screen_.MarkerVisible(static_cast<int>(i)));
@@ -212,7 +215,8 @@ void SelectionBinder::RefreshList() {
   }
   if (c_.list1->currentRow() != screen_.ChosenEntry()) c_.list1->setCurrentRow(screen_.ChosenEntry());
   // The list's scroll bar moves through the same entries.
-  c_.list1->verticalScrollBar()->setAccessibleName(c_.list1->accessibleName());
+  if (QScrollBar* bar = c_.list1->verticalScrollBar(); bar->accessibleName() != c_.list1->accessibleName())
+    bar->setAccessibleName(c_.list1->accessibleName());
 }
 
 void SelectionBinder::RefreshResults() {
