@@ -110,7 +110,10 @@ class SpinAccessible : public QAccessibleWidget, public QAccessibleValueInterfac
   }
 
   QString text(QAccessible::Text t) const override {
-    if (t == QAccessible::Value) return Spin()->pValue();
+    if (t == QAccessible::Value) {
+      const QVariant shown = Spin()->property(kSpinValueTextProperty);
+      return shown.isValid() ? shown.toString() : Spin()->pValue();
+    }
     return QAccessibleWidget::text(t);
   }
 

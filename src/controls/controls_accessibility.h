@@ -8,4 +8,9 @@ namespace vs {
 // Idempotent; the first call registers the interface factory.
 void InstallControlsAccessibility();
 
+// A spinner steps a field in its own units (tenths of a degree); the window
+// puts the field's text in this property of the spinner, and assistive
+// tools read that as the spinner's value ("30", not "300").
+inline constexpr const char* kSpinValueTextProperty = "accessibleValueText";
+
 }  // namespace vs

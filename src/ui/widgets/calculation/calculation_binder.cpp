@@ -5,11 +5,13 @@
 #include <QLabel>
 #include <QSignalBlocker>
 
+#include "controls/controls_accessibility.h"
 #include "controls/graphic_combo.h"
 #include "controls/graphic_spin.h"
 #include "ui/calculation/calculation_captions.h"
 #include "ui/calculation/calculation_results.h"
 #include "ui/calculation/calculation_screen.h"
+#include "ui/screen/accessible_text.h"
 #include "ui/widgets/common/accessible_names.h"
 #include "ui/widgets/common/form_background.h"
 #include "ui/widgets/common/numeric_field.h"
@@ -144,6 +146,7 @@ void CalculationBinder::RefreshFields() {
       spin->setPValue(QString::number(screen_.SpinValue(i)));
       spin->setVisible(screen_.SpinVisible(i));
       spin->setAccessibleName(name);
+      spin->setProperty(kSpinValueTextProperty, text);
     }
   }
 }
@@ -156,8 +159,10 @@ void CalculationBinder::RefreshLists() {
 
 void CalculationBinder::RefreshTexts() {
   for (const ResultLabel& r : c_.results) {
-    SetTextIfChanged(r.label, Q(CalculationResultText(screen_, r.row->name)));
-    r.label->setAccessibleName(Q(ResultAccessibleName(*r.row, units_)));
+    const std::string text = CalculationResultText(screen_, r.row->name);
+    SetTextIfChanged(r.label, Q(text));
+    ShowResultAccessibly(r.label, Q(ResultAccessibleName(*r.row, units_)),
+                         Q(ResultAccessibleValue(*r.row, text, units_)));
   }
   for (const CaptionLabel& caption : c_.unitCaptions)
     SetTextIfChanged(caption.label, Q(screen_.UnitCaption(caption.objectName)));

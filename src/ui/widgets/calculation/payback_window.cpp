@@ -14,8 +14,11 @@
 #include "controls/picture_style.h"
 #include "core/numbers.h"
 #include "ui/calculation/calculation_captions.h"
+#include "ui/calculation/calculation_results.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/charts/payback_graph.h"
+#include "ui/screen/accessible_text.h"
+#include "ui/widgets/common/accessible_names.h"
 #include "ui/widgets/common/numeric_field.h"
 #include "ui/widgets/chart/qt_chart_canvas.h"
 #include "ui/widgets/common/form_geometry.h"
@@ -144,15 +147,15 @@ QLabel* PayBackWindow::AddLabel(const char* name, int x, int y, int w, int h, Qt
   return label;
 }
 
-// A result: right-aligned in a white box, named for assistive tools.
-QLabel* PayBackWindow::AddValue(const char* name, const char* accessible, int x, int y, int w, int h) {
+// A result: right-aligned in a white box; Refresh names it for assistive
+// tools from its result row.
+QLabel* PayBackWindow::AddValue(const char* name, int x, int y, int w, int h) {
   QLabel* label = AddLabel(name, x, y, w, h, Qt::AlignRight | Qt::AlignVCenter);
   label->setFrameShape(QFrame::Box);
   label->setAutoFillBackground(true);
   QPalette white = label->palette();
   white.setColor(QPalette::Window, Qt::white);
   label->setPalette(white);
-  label->setAccessibleName(accessible);
   return label;
 }
 
@@ -169,17 +172,16 @@ void PayBackWindow::BuildTexts() {
   AddLabel("Label1(21)", kSecondX, head, kColumnWidth, kRow, Qt::AlignCenter);
   AddLabel("Label2(17)", kNameX, money, 1750, kRow);
   AddLabel("Label2(2)", kUnitX, money, 780, kRow);
-  AddValue("Label5(0)", "Money saved, heating", kFirstX, money, kColumnWidth, kRow);
-  AddValue("Label5(1)", "Money saved, cooling", kSecondX, money, kColumnWidth, kRow);
-  AddValue("Label5(2)", "Money saved, total", 0, 0, kColumnWidth, kRow)->hide();
+  AddValue("Label5(0)", kFirstX, money, kColumnWidth, kRow);
+  AddValue("Label5(1)", kSecondX, money, kColumnWidth, kRow);
+  AddValue("Label5(2)", 0, 0, kColumnWidth, kRow)->hide();
   AddLabel("Label2(15)", kNameX, load, 1750, kRow);
   AddLabel("Label2(0)", kUnitX, load, 780, kRow);
-  AddValue("Label3(0)", "Recovered load, heating (kW)", kFirstX, load, kColumnWidth, kRow);
-  AddValue("Label3(1)", "Recovered load, cooling (kW)", kSecondX, load, kColumnWidth, kRow);
-  AddValue("Label3(2)", "Recovered load, total (kW)", 0, 0, kColumnWidth, kRow)->hide();
+  AddValue("Label3(0)", kFirstX, load, kColumnWidth, kRow);
+  AddValue("Label3(1)", kSecondX, load, kColumnWidth, kRow);
+  AddValue("Label3(2)", 0, 0, kColumnWidth, kRow)->hide();
   const char* hours[3] = {"Label4(0)", "Label4(1)", "Label4(2)"};
-  const char* hoursNames[3] = {"Operating hours, heating", "Operating hours, cooling", "Operating hours, total"};
-  for (int i = 0; i < 3; ++i) AddValue(hours[i], hoursNames[i], 0, 0, kColumnWidth, kRow)->hide();
+  for (int i = 0; i < 3; ++i) AddValue(hours[i], 0, 0, kColumnWidth, kRow)->hide();
 
   const int costHead = 1830, costUnit = 2090, firstRow = 2380;
   AddLabel("Label2(11)", kFirstX, costHead, kColumnWidth, kRow, Qt::AlignCenter);
@@ -188,15 +190,12 @@ void PayBackWindow::BuildTexts() {
   AddLabel("Label2(10)", kSecondX, costUnit, kColumnWidth, kRow, Qt::AlignCenter);
   const char* rows[3] = {"Label2(7)", "Label2(8)", "Label2(9)"};
   const char* prices[3] = {"Label7(1)", "Label7(2)", "Label7(3)"};
-  const char* priceNames[3] = {"Price, Aerivo", "Price, sensible heat exchanger", "Price, conventional ventilator"};
   const char* costs[3] = {"Label6(0)", "Label6(1)", "Label6(2)"};
-  const char* costNames[3] = {"Annual electric cost, Aerivo", "Annual electric cost, sensible heat exchanger",
-                              "Annual electric cost, conventional ventilator"};
   for (int i = 0; i < 3; ++i) {
     const int y = firstRow + i * 300;
     AddLabel(rows[i], kNameX, y, 2500, kRow);
-    AddValue(prices[i], priceNames[i], kFirstX, y, kColumnWidth, kRow);
-    AddValue(costs[i], costNames[i], kSecondX, y, kColumnWidth, kRow);
+    AddValue(prices[i], kFirstX, y, kColumnWidth, kRow);
+    AddValue(costs[i], kSecondX, y, kColumnWidth, kRow);
   }
 
   AddLabel("Label8(0)", kNameX, 3720, 7000, kRow);
@@ -298,6 +297,18 @@ void PayBackWindow::Refresh() {
   }
   for (const char* name : {"Label2(2)", "Label2(10)", "Label10"}) set(name, view.CurrencyCaption());
   set("Label7(0)", view.CurrencySymbol());
+  // The pay-back rows are in kW, hours and money, which no unit choice changes.
+  const UnitSettings units{};
+  const NameTranslation translate = [this](std::string_view key) { return Phrase(std::string(key).c_str()); };
+  for (const ResultRow& row : PayBackResultRows()) {
+    QLabel* label = row.control.empty() || row.caption.empty()
+                        ? nullptr
+                        : form_->findChild<QLabel*>(QString::fromUtf8(row.control.data(), row.control.size()));
+    if (!label) continue;  // the bonus is a field, the year has no control
+    const std::string text = CalculationResultText(screen_, row.name);
+    ShowResultAccessibly(label, Q(ResultAccessibleName(row, units, view.CurrencySymbol(), translate)),
+                         Q(ResultAccessibleValue(row, text, units, view.CurrencySymbol())));
+  }
 
   {
     const QSignalBlocker block(bonusBox_);

@@ -70,7 +70,7 @@ class PayBackWindow : public QMainWindow {
   // A label with its design caption.
   QLabel* AddLabel(const char* name, int x, int y, int w, int h,
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter);
-  QLabel* AddValue(const char* name, const char* accessible, int x, int y, int w, int h);
+  QLabel* AddValue(const char* name, int x, int y, int w, int h);
   void BuildTexts();
   void BuildBonus();
   void BuildMenu();

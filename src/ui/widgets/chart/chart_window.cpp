@@ -17,6 +17,9 @@
 #include "core/numbers.h"
 #include "core/prompt.h"
 #include "lang/phrase_list.h"
+#include "ui/charts/psychro_chart_names.h"
+#include "ui/screen/accessible_text.h"
+#include "ui/widgets/common/accessible_names.h"
 #include "ui/widgets/chart/chart_picture.h"
 #include "ui/widgets/price/price_window.h"
 #include "ui/widgets/common/form_geometry.h"
@@ -73,6 +76,12 @@ ChartWindow::ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, 
       },
       this);
   setCentralWidget(picture_);
+  {
+    const PhraseList& phrases = state_.Phrases;
+    const PhraseLookup translate = [&phrases](std::string_view key) { return TranslatePhrase(phrases, key); };
+    picture_->setAccessibleName(Q(PsychroChartAccessibleName(translate)));
+    picture_->setAccessibleDescription(Q(PsychroChartAccessibleDescription(translate)));
+  }
   picture_->OnPointer([this](double x, double y) { ShowReadout(x, y); });
   picture_->CopyAction()->setText(Q(TranslatePhrase(state_.Phrases, "Copy")));
   picture_->SaveAsAction()->setText(Q(TranslatePhrase(state_.Phrases, "Save as\xE2\x80\xA6")));
@@ -162,17 +171,19 @@ void ChartWindow::BuildReadoutPanel() {
 }
 
 void ChartWindow::SetReadout(const ChartReadoutValues& values) {
-  for (std::size_t i = 0; i < values.size(); ++i) values_[i]->setText(Q(values[i]));
+  const auto units = ChartReadoutUnitTexts(state_.Units);
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    values_[i]->setText(Q(values[i]));
+    // Read as "Dry bulb temperature under the pointer (°C)", value "21.5 °C".
+    ShowResultAccessibly(values_[i],
+                         Q(TranslatePhrase(state_.Phrases, kReadoutNames[i]) + " under the pointer (" + units[i] + ")"),
+                         Q(SpokenValue(values[i], units[i])));
+  }
 }
 
 void ChartWindow::SetReadoutUnits() {
   const auto texts = ChartReadoutUnitTexts(state_.Units);
-  for (std::size_t i = 0; i < texts.size(); ++i) {
-    units_[i]->setText(Q(texts[i]));
-    // Read as "Dry bulb temperature under the pointer (°C)".
-    values_[i]->setAccessibleName(Q(TranslatePhrase(state_.Phrases, kReadoutNames[i]) +
-                                    " under the pointer (" + texts[i] + ")"));
-  }
+  for (std::size_t i = 0; i < texts.size(); ++i) units_[i]->setText(Q(texts[i]));
 }
 
 void ChartWindow::ApplyStoredSize() {

@@ -1,58 +1,51 @@
-// Accessible names of the selection screen's fields and results (see
-// accessible_names.h).
+// Result labels as assistive tools see them (see accessible_names.h).
 #include "ui/widgets/common/accessible_names.h"
 
-#include <array>
-#include <cctype>
-#include <string_view>
-#include <utility>
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QLabel>
 
 namespace vs {
 namespace {
 
-// What the first part of a result row's name stands for; rows of no group
-// (the efficiencies, the sound level) say it in their caption.
-constexpr std::array<std::pair<std::string_view, std::string_view>, 8> kGroups = {{
-    {"room", "Room air"},
-    {"outdoor", "Outdoor air"},
-    {"preheated", "Pre-heated air"},
-    {"reheated", "After-heated air"},
-    {"exhaust", "Exhaust air"},
-    {"aerivo", "Aerivo supply air"},
-    {"sensible", "Sensible heat exchanger supply air"},
-    {"conventional", "Conventional ventilator supply air"},
-}};
+constexpr const char* kResultProperty = "accessibleResult";
 
-std::string_view GroupOf(std::string_view rowName) {
-  const std::size_t dot = rowName.find('.');
-  if (dot == std::string_view::npos) return {};
-  const std::string_view group = rowName.substr(0, dot);
-  for (const auto& [key, words] : kGroups)
-    if (key == group) return words;
-  return {};
-}
+// A label that shows a computed value: static text whose value is the text
+// shown with its unit, which the binder keeps in the description (setting
+// the description announces the change to assistive tools).
+class ResultLabelAccessible : public QAccessibleWidget {
+ public:
+  explicit ResultLabelAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-std::string WithUnit(std::string name, const std::string& unit) {
-  if (!unit.empty()) name += " (" + unit + ")";
-  return name;
-}
+  QString text(QAccessible::Text t) const override {
+    switch (t) {
+      case QAccessible::Name: {
+        const QString name = widget()->accessibleName();
+        return name.isEmpty() ? static_cast<QLabel*>(widget())->text() : name;
+      }
+      case QAccessible::Value:
+      case QAccessible::Description:
+        return widget()->accessibleDescription();
+      default:
+        return QAccessibleWidget::text(t);
+    }
+  }
+};
 
 }  // namespace
 
-std::string FieldAccessibleName(const FieldDef& field, const UnitSettings& units) {
-  std::string name(field.role);
-  if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  return WithUnit(std::move(name), UnitTextFor(field.quantity, units));
-}
-
-std::string ResultAccessibleName(const ResultRow& row, const UnitSettings& units) {
-  std::string name(row.caption);
-  const std::string_view group = GroupOf(row.name);
-  if (!group.empty() && !name.empty()) {
-    name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
-    name = std::string(group) + " " + name;
+void ShowResultAccessibly(QLabel* label, const QString& name, const QString& value) {
+  if (!label->property(kResultProperty).toBool()) {
+    // Qt's own label interface has no value, and an interface factory
+    // would come after Qt's for a plain QLabel: the label's interface is
+    // replaced in Qt's cache, where every later query finds it.
+    label->setProperty(kResultProperty, true);
+    if (QAccessibleInterface* plain = QAccessible::queryAccessibleInterface(label))
+      QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(plain));
+    QAccessible::registerAccessibleInterface(new ResultLabelAccessible(label));
   }
-  return WithUnit(std::move(name), UnitLabelText(row.unit, units));
+  if (label->accessibleName() != name) label->setAccessibleName(name);
+  if (label->accessibleDescription() != value) label->setAccessibleDescription(value);
 }
 
 }  // namespace vs

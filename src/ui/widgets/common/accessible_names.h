@@ -1,18 +1,16 @@
-// The names assistive tools read for the selection screen's fields and
-// result labels: what the control holds, with its unit in force, built from
-// the field table and the result-row table ("Outdoor dry bulb temperature
-// (°F)", "Aerivo supply air enthalpy (kJ/kg)").
+// How a result label reaches assistive tools: its name says what it is
+// ("Outdoor air enthalpy (kJ/kg)"), its value and description hold the
+// value shown with its unit ("23.5 kJ/kg"). The texts come from the screen
+// models (ui/screen/accessible_text.h); this only binds them.
 #pragma once
 
-#include <string>
+#include <QString>
 
-#include "core/units.h"
-#include "ui/screen/result_row.h"
-#include "ui/screen/screen_field.h"
+class QLabel;
 
 namespace vs {
 
-std::string FieldAccessibleName(const FieldDef& field, const UnitSettings& units);
-std::string ResultAccessibleName(const ResultRow& row, const UnitSettings& units);
+// Sets the label's name and value; events go out only for a change.
+void ShowResultAccessibly(QLabel* label, const QString& name, const QString& value);
 
 }  // namespace vs

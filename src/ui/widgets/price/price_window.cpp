@@ -281,6 +281,11 @@ void PriceWindow::ApplyCaptions() {
       button->setText(Wrapped(button, ShownCaption(text)));
     }
   }
+  // Names of the model's table, never a wrapped caption's line break.
+  const auto translate = [this](std::string_view key) { return TranslatePhrase(state_.Phrases, key); };
+  for (const Caption& c : PriceAccessibleNames())
+    if (auto* widget = findChild<QWidget*>(Q(std::string(c.control))))
+      widget->setAccessibleName(Q(PriceAccessibleName(c.control, translate)));
 }
 
 void PriceWindow::ShowModel() {
@@ -322,10 +327,6 @@ void PriceWindow::ShowRows() {
       field->setAccessibleName(Q(accessible));
     }
   }
-  for (int j = 0; j < 2; ++j)
-    percents_[static_cast<std::size_t>(j)]->setAccessibleName(
-        Q(heads[j + 1] + " " + TranslatePhrase(state_.Phrases, "Default Price(%)")));
-  currency_->setAccessibleName(Q(TranslatePhrase(state_.Phrases, "Currency Symbol")));
   filling_ = false;
 }
 

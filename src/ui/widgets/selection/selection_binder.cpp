@@ -5,10 +5,14 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QSignalBlocker>
 
+#include "controls/controls_accessibility.h"
 #include "controls/graphic_combo.h"
 #include "controls/graphic_spin.h"
+#include "ui/screen/accessible_text.h"
+#include "ui/selection/selection_diagram_names.h"
 #include "ui/selection/selection_screen.h"
 #include "ui/widgets/common/accessible_names.h"
 #include "ui/widgets/selection/diagram_marker.h"
@@ -140,6 +144,7 @@ void SelectionBinder::RefreshFields() {
       spin->setEnabled(screen_.Enabled(f.field));
       spin->setVisible(screen_.Visible(f.field));
       spin->setAccessibleName(name);
+      spin->setProperty(kSpinValueTextProperty, text);
     }
   }
 }
@@ -164,8 +169,15 @@ void SelectionBinder::RefreshChoices() {
                                      caption("Label13(19)") + ": " + caption("Label13(15)") + " " +
                                          caption("Label13(16)"));
 
-  for (std::size_t i = 0; i < c_.diagrams.size(); ++i)
-    c_.diagrams[i]->setVisible(screen_.Diagram() == static_cast<int>(i));
+  for (std::size_t i = 0; i < c_.diagrams.size(); ++i) {
+    UnitDiagram* diagram = c_.diagrams[i];
+    diagram->setVisible(screen_.Diagram() == static_cast<int>(i));
+    // Set once: every setting is announced to assistive tools.
+    if (diagram->accessibleName().isEmpty()) {
+      diagram->setAccessibleName(Q(SelectionDiagramAccessibleName()));
+      diagram->setAccessibleDescription(Q(SelectionDiagramAccessibleDescription(diagram->Heaters())));
+    }
+  }
   for (std::size_t i = 0; i < c_.markers.size(); ++i) {
     c_.markers[i]->setVisible(screen_.MarkerVisible(static_cast<int>(i)));
     c_.markers[i]->raise();
@@ -202,13 +214,18 @@ void SelectionBinder::RefreshList() {
     for (const ModelListItem& e : entries) c_.list1->addItem(Q(e.text));
   }
   if (c_.list1->currentRow() != screen_.ChosenEntry()) c_.list1->setCurrentRow(screen_.ChosenEntry());
+  // The list's scroll bar moves through the same entries.
+  if (QScrollBar* bar = c_.list1->verticalScrollBar(); bar->accessibleName() != c_.list1->accessibleName())
+    bar->setAccessibleName(c_.list1->accessibleName());
 }
 
 void SelectionBinder::RefreshResults() {
   const UnitSettings& units = screen_.Session().units;
   for (const ResultLabel& r : c_.results) {
-    SetTextIfChanged(r.label, Q(screen_.TextOf(r.row->name)));
-    r.label->setAccessibleName(Q(ResultAccessibleName(*r.row, units)));
+    const std::string text = screen_.TextOf(r.row->name);
+    SetTextIfChanged(r.label, Q(text));
+    ShowResultAccessibly(r.label, Q(ResultAccessibleName(*r.row, units)),
+                         Q(ResultAccessibleValue(*r.row, text, units)));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "core/psychrometrics.h"
 #include "ui/widgets/chart/chart_picture.h"
 #include "ui/widgets/chart/chart_window.h"
+#include "ui/widgets/common/accessibility_sweep.h"
 #include "ui/widgets/selection/selection_window_fixture.h"
 
 namespace vs {
@@ -102,6 +103,26 @@ TEST_F(ChartWindowTest, ReadoutFollowsThePointerAndEmptiesOffThePlot) {
   ASSERT_FALSE(AllEmpty(chart));
   ASSERT_TRUE(Activate(window));
   EXPECT_TRUE(AllEmpty(chart)) << "after losing the focus";
+}
+
+// A screen reader hears each read-out value with its unit, and the picture
+// by its name and description.
+TEST_F(ChartWindowTest, AScreenReaderReadsTheReadoutWithItsUnitsAndTheChartIsDescribed) {
+  ChartWindow& chart = OpenChart();
+  EXPECT_EQ(test::PictureFaults(&chart.Picture()), "");
+  EXPECT_EQ(test::SharedNames(&chart), "");
+  EXPECT_EQ(test::BrokenOrMissingNames(&chart), "");
+  PointAt(chart, 200, 50);
+  ASSERT_FALSE(AllEmpty(chart));
+  for (int i = 0; i < 6; ++i) {
+    auto* value = chart.findChild<QLabel*>(QString("Label1(%1)").arg(i));
+    const QString unit = chart.findChild<QLabel*>(QString("Label3(%1)").arg(i))->text();
+    EXPECT_EQ(test::Accessible(value, QAccessible::Value).toStdString(), (value->text() + " " + unit).toStdString())
+        << i;
+    EXPECT_TRUE(test::Accessible(value, QAccessible::Name).contains("under the pointer")) << i;
+  }
+  PointAt(chart, 0, 300);  // above saturation: nothing to read
+  EXPECT_EQ(test::Accessible(chart.findChild<QLabel*>("Label1(0)"), QAccessible::Value).toStdString(), "");
 }
 
 TEST(ChartWindowSizeTest, StoredSizesOutOfReasonGiveTheDesignSize) {
