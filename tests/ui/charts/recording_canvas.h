@@ -21,6 +21,7 @@ struct DrawOp {
   ChartColour colour;  // the current colour; the fill of a Box
   double fontSize = 0;
   int penWidth = 0;
+  double width = 0, height = 0;  // Text: its size as the canvas measured it when drawn
 
   static DrawOp Make(Kind kind, double x1 = 0, double y1 = 0, double x2 = 0, double y2 = 0) {
     DrawOp op;
@@ -109,6 +110,8 @@ class RecordingCanvas : public ChartCanvas {
   void Text(double x, double y, std::string_view text) override {
     DrawOp op = DrawOp::Make(DrawOp::Text, x, y);
     op.text = std::string(text);
+    op.width = TextWidth(text);
+    op.height = TextHeight(text);
     Record(op);
     if (target_) target_->Text(x, y, text);
   }
