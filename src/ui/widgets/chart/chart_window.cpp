@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "app/file_dialogs.h"
@@ -173,6 +174,14 @@ void ChartWindow::SetReadoutUnits() {
     values_[i]->setAccessibleName(Q(TranslatePhrase(state_.Phrases, kReadoutNames[i]) +
                                     " under the pointer (" + texts[i] + ")"));
   }
+  FitReadoutFrame();
+}
+
+void ChartWindow::FitReadoutFrame() {
+  // At least the design size, and wide enough for the names and units in
+  // full in any language, font and unit.
+  const QSize fit = frame_->sizeHint();
+  frame_->setGeometry(0, 0, std::max(Pixels(kFrameWidth), fit.width()), std::max(Pixels(kFrameHeight), fit.height()));
 }
 
 void ChartWindow::ApplyStoredSize() {
