@@ -24,11 +24,10 @@ void Take(ChartCanvas& c, LabelBoard& board, double x, double y, const std::stri
 }
 
 // A value on the line y: centred between `from` and `to` in `inside` when it
-// fits there with a blank to spare, else in black one blank right of `from`
-// (or of where `from` would push it clear of the texts already drawn).
-// Returns the x where its text ends.
-double BarValue(ChartCanvas& c, LabelBoard& board, double from, double to, double y, const std::string& text,
-                ChartColour inside) {
+// fits there with a blank to spare, else in black half a blank right of
+// `to`, moved further right until it is clear of the texts already drawn.
+void BarValue(ChartCanvas& c, LabelBoard& board, double from, double to, double y, const std::string& text,
+              ChartColour inside) {
   const double w = c.TextWidth(text);
   const double h = c.TextHeight(text);
   const double blank = c.TextWidth(" ");
@@ -36,12 +35,11 @@ double BarValue(ChartCanvas& c, LabelBoard& board, double from, double to, doubl
   if (w + blank <= to - from) {
     c.SetColour(inside);
   } else {
-    x = from + blank / 2;
+    x = to + blank / 2;
     while (!board.Free(LabelBox::OfText(c, x, y + h / 2, text)) && x + w < board.Picture().right) x += blank;
     c.SetColour(kBlack);
   }
   Take(c, board, x, y + h / 2, text);
-  return x + w;
 }
 
 void Outline(ChartCanvas& c, double x1, double y1, double x2, double y2) {
@@ -142,14 +140,14 @@ void DrawLoadBarChart(ChartCanvas& c, Season season, const LoadBarTexts& t) {
     const double end = 10 * length(bar.text);
     c.FillBox(0, bar.y - 5, end, bar.y + 5, kLoadBarColour);
     // In white inside its bar; in black just past a bar too short to hold it.
-    const double after = BarValue(c, board, 0, end, bar.y, bar.text, kWhite);
+    BarValue(c, board, 0, end, bar.y, bar.text, kWhite);
     if (!bar.recovers) continue;
     c.SetColour(kBlack);
     Outline(c, end, bar.y - 5, conventionalEnd, bar.y + 5);
     // Above its box, but never past the picture's right edge.
     const double recoveredAt = std::max(0.0, std::min(end, 1.1 * B - c.TextWidth(recovered)));
     Take(c, board, recoveredAt, bar.y + 5 + c.TextHeight(recovered), recovered);
-    BarValue(c, board, std::max(end, after), conventionalEnd, bar.y,
+    BarValue(c, board, end, conventionalEnd, bar.y,
              PlainText(RoundHundredth(conventional - load), t.decimalSeparator), kBlack);
   }
   c.SetColour(kBlack);

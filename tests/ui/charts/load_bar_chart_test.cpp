@@ -144,6 +144,9 @@ TEST(LoadBarChart, BarsAndRecoveredBoxes) {
 // the bars have no length while their texts keep the numbers.
 TEST(LoadBarChart, NegativeLoadsDrawNoBarsOnAPositiveScale) {
   RecordingCanvas c;
+  // Texts small enough for the one-kilowatt picture.
+  c.width = [](std::string_view t, double) { return 0.5 * static_cast<double>(t.size()); };
+  c.height = [](double) { return 4.0; };
   DrawLoadBarChart(c, Season::Heating, Loads("-0.4", "-0.8", "-2.34"));
   ASSERT_EQ(c.ops.front().kind, DrawOp::Scale);
   EXPECT_DOUBLE_EQ(c.ops.front().x1, -5);
@@ -168,6 +171,18 @@ TEST(LoadBarChart, NegativeLoadsDrawNoBarsOnAPositiveScale) {
     ASSERT_NE(recovered, nullptr) << diff;
     EXPECT_GE(recovered->x1, value->x1 + c.TextWidth(load)) << diff;
   }
+}
+
+// A value wider than its box goes beside the box in black, not across its edge.
+TEST(LoadBarChart, ValuesTooWideForTheirBoxGoBesideIt) {
+  RecordingCanvas c;
+  c.width = [](std::string_view t, double) { return static_cast<double>(t.size()); };
+  c.height = [](double) { return 4.0; };  // clear of "Recovered" above the box
+  DrawLoadBarChart(c, Season::Cooling, Loads("0.86", "1.78", "2.09"));
+  EXPECT_NE(c.FindText("0.86", kWhite), nullptr);  // 8.6 long: room inside
+  const DrawOp* diff = c.FindText("0.31", kBlack);  // its box is 3.1 wide
+  ASSERT_NE(diff, nullptr);
+  EXPECT_GE(diff->x1, 20.9);
 }
 
 // "Recovered" over a box that ends near the right edge stays in the picture.

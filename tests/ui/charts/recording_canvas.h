@@ -45,6 +45,9 @@ class RecordingCanvas : public ChartCanvas {
     return 1.25 * size * static_cast<double>(CodePoints(t));
   };
 
+  // The fixed metric's height; a test may set its own.
+  std::function<double(double fontSize)> height = [](double size) { return 2.5 * size; };
+
   static std::size_t CodePoints(std::string_view t) {
     std::size_t n = 0;
     for (char c : t)
@@ -119,7 +122,7 @@ class RecordingCanvas : public ChartCanvas {
     return target_ ? target_->TextWidth(text) : width(text, fontSize_);
   }
   double TextHeight(std::string_view text) const override {
-    return target_ ? target_->TextHeight(text) : 2.5 * fontSize_;
+    return target_ ? target_->TextHeight(text) : height(fontSize_);
   }
 
  private:
