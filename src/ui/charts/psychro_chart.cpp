@@ -86,7 +86,7 @@ ChartBounds DrawChartGrid(ChartCanvas& c, const UnitSettings& units, const Chart
     b = fitted;
     c.SetScale(b.Left(), b.Top(), b.Right(), b.Bottom());
   }
-  LabelBoard board = ChartBoard(b);
+  LabelBoard board = ChartBoard(b, texts);
   const GridTexts g = PlaceGridTexts(c, b, units, texts, board);
   c.SetColour(kBlack);
   Texts(c, g.temperatures);
@@ -107,7 +107,7 @@ void DrawChartProcess(ChartCanvas& c, const SelectionState& state, const UnitSet
   const ProcessPoints p = ProcessPointsOf(state);
   const LoadMarkers m = LoadMarkersOf(p, b);
 
-  LabelBoard board = ChartBoard(picture);
+  LabelBoard board = ChartBoard(picture, texts);
   c.SetFontSize(kGridFontPoints);
   PlaceGridTexts(c, picture, units, texts, board);
   const ProcessTexts t = PlaceProcessTexts(c, p, m, picture, texts, board);

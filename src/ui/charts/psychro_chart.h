@@ -36,6 +36,11 @@ struct ChartTexts {
   std::string outdoorAirLoad = "Outdoor air load";    // caption of Label2(4)
   std::string heatRecovery = "Aerivo heat recovery";  // caption of Label2(5)
   char decimalSeparator = '.';                        // of the humidity numbers in lb/lb
+  // The upper left corner of the picture that another control covers (the
+  // window's read-out panel), as shares of the picture's width and height;
+  // no text is placed under it.
+  double coveredWidth = 0;
+  double coveredHeight = 0;
 
   std::string Phrase(std::string_view key) const { return TranslatedPhrase(translate, key); }
 };

@@ -91,8 +91,12 @@ std::vector<ChartText> Percentages(const ChartCanvas& c, const ChartBounds& b, c
 
 }  // namespace
 
-LabelBoard ChartBoard(const ChartBounds& b) {
-  return LabelBoard(LabelBox::Between(b.Left(), b.Top(), b.Right(), b.Bottom()));
+LabelBoard ChartBoard(const ChartBounds& b, const ChartTexts& texts) {
+  LabelBoard board(LabelBox::Between(b.Left(), b.Top(), b.Right(), b.Bottom()));
+  if (texts.coveredWidth > 0 && texts.coveredHeight > 0)
+    board.Take(LabelBox::Between(b.Left(), b.Top(), b.Left() + texts.coveredWidth * b.ScaleWidth(),
+                                 b.Top() - texts.coveredHeight * (b.Top() - b.Bottom())));
+  return board;
 }
 
 ChartBounds FitHumidityNumbers(const ChartCanvas& c, const ChartBounds& b, const UnitSettings& units, char sep) {
@@ -174,11 +178,14 @@ ProcessTexts PlaceProcessTexts(ChartCanvas& c, const ProcessPoints& p, const Loa
     const double h = c.TextHeight(text);
     ChartPoint corner = MarkerTextCorner(a, e, fraction, w, b);
     corner.x = std::max(std::min(corner.x, b.Right() - w), b.Left());
+    // At the marker, a few lines below or above it, then further right.
     std::vector<TextCorner> corners = {{corner.x, corner.y}};
     for (int k = 1; k <= 3; ++k) {
       corners.push_back({corner.x, corner.y - k * h});
       corners.push_back({corner.x, corner.y + k * h});
     }
+    for (int k = 1; k <= 4; ++k)
+      for (int lines : {0, -1, 1}) corners.push_back({std::min(corner.x + k * w / 2, b.Right() - w), corner.y + lines * h});
     const std::optional<TextCorner> at = board.Place(c, text, corners);
     if (!at) return std::nullopt;
     return ChartText{at->x, at->y, text};

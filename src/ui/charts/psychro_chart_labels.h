@@ -33,8 +33,9 @@ struct GridTexts {
   ChartText relativeTitle;
 };
 
-// The board of the whole picture of `bounds`.
-LabelBoard ChartBoard(const ChartBounds& bounds);
+// The board of the whole picture of `bounds`, with the corner the texts
+// name as covered already taken.
+LabelBoard ChartBoard(const ChartBounds& bounds, const ChartTexts& texts);
 
 // The bounds with the right margin widened, when needed, so that the
 // widest humidity number fits beside the axis. Measures with the canvas's

@@ -69,6 +69,11 @@ ChartWindow::ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, 
         texts.outdoorAirLoad = TranslatePhrase(phrases, "Outdoor air load");
         texts.heatRecovery = TranslatePhrase(phrases, "Aerivo heat recovery");
         texts.decimalSeparator = state_.DecimalSeparator;
+        // The read-out panel lies over the picture's corner: no text goes under it.
+        if (frame_ && picture_ && picture_->width() > 0 && picture_->height() > 0) {
+          texts.coveredWidth = static_cast<double>(frame_->width()) / picture_->width();
+          texts.coveredHeight = static_cast<double>(frame_->height()) / picture_->height();
+        }
         QString family = state_.LanguageFontName.empty() ? QStringLiteral("Arial") : Q(state_.LanguageFontName);
         return ChartScene{state_.Selection, state_.Units, std::move(texts), family};
       },

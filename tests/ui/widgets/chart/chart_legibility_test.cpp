@@ -14,6 +14,7 @@
 #include "ui/widgets/chart/chart_picture.h"
 #include "ui/widgets/chart/chart_window.h"
 #include "ui/widgets/chart/qt_chart_canvas.h"
+#include "ui/widgets/selection/selection_binder.h"
 #include "ui/widgets/selection/selection_window_fixture.h"
 
 namespace vs {
@@ -86,6 +87,41 @@ TEST_F(ChartLegibilityTest, ReadoutNamesShownWhole) {
     EXPECT_GE(name->width(), name->sizeHint().width()) << name->text().toStdString();
     EXPECT_GE(name->x(), 0) << name->text().toStdString();
   }
+}
+
+// A cold day in °F with the pre-heater: the load markers reach up into the
+// corner where the read-out panel lies over the picture; their texts must
+// not hide under it.
+TEST_F(ChartLegibilityTest, NoTextUnderTheReadoutPanel) {
+  Open("[Form4]\r\nTemperature=1\r\nEnthalpy=2\r\n");
+  window->Binder().Run([&] { window->Screen().ChooseInletHeater(0); });
+  window->Binder().Run([&] {
+    window->Screen().Type(SelField::OutdoorTemp, "5");
+    window->Screen().Confirm(SelField::OutdoorTemp);
+  });
+  ChartWindow& chart = window->OpenChart();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&chart));
+  const ChartPicture& picture = chart.Picture();
+  const QWidget* panel = chart.findChild<QWidget*>("Frame1");
+  ASSERT_NE(panel, nullptr);
+
+  QImage image(picture.size(), QImage::Format_ARGB32);
+  QPainter painter(&image);
+  QtChartCanvas canvas(painter);
+  RecordingCanvas recorder(canvas);
+  const ChartScene scene = picture.Scene();
+  DrawWholeChart(recorder, scene.state, scene.units, scene.texts);
+  const CanvasTransform t = canvas.Transform();
+  const QRect r = panel->geometry();
+  const double right = t.UserX(r.right() + 1);
+  const double bottom = t.UserY(r.bottom() + 1);
+  int texts = 0;
+  for (const test::TextBox& box : test::TextBoxes(recorder)) {
+    ++texts;
+    EXPECT_TRUE(box.left >= right || box.top <= bottom) << box.text;
+  }
+  EXPECT_GT(texts, 20);
+  EXPECT_NE(recorder.FindText("Outdoor air load"), nullptr);
 }
 
 }  // namespace
