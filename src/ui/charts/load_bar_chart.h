@@ -39,6 +39,10 @@ LoadBarTexts LoadBarsOf(const CalcSeasonTexts& season, char decimalSeparator, Ph
 // load (halves to even), plus one kW; at least one kW.
 double LoadChartSpan(const LoadBarTexts& loads);
 
+// The distance between the chart's vertical grid lines in user units for a
+// chart `span` user units wide: 1, 2 or 5 × 10ⁿ kW, at most ten steps.
+double LoadGridStep(double span);
+
 // Draws one season's chart. A negative load draws no bar; its text still
 // shows the number.
 void DrawLoadBarChart(ChartCanvas& canvas, Season season, const LoadBarTexts& loads);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "core/numbers.h"
+#include "ui/charts/chart_grid_step.h"
 
 namespace vs {
 namespace {
@@ -20,8 +21,13 @@ std::string Ordinal(std::int32_t k, char sep) {
   return PlainText(k, sep) + suffix;
 }
 
+// At most this many steps between year lines: up to ten years every year
+// has its line and label, a longer span every 2nd, 5th or 10th year.
+constexpr int kMostYearSteps = 10;
+
 void YearAxis(ChartCanvas& c, const Frame& f, std::int32_t years, const PayBackGraphTexts& t) {
-  for (std::int32_t k = 0; k <= years; ++k) {
+  const auto step = static_cast<std::int32_t>(GridStep(years, kMostYearSteps, 1));
+  for (std::int32_t k = 0; k <= years; k += step) {
     const double x = 10.0 * k;
     c.SetColour(kPayBackGridColour);
     c.Line(x, 0, x, f.Y);

@@ -3,43 +3,29 @@
 #include "ui/charts/psychro_chart.h"
 
 #include <algorithm>
+#include <vector>
 
-#include "core/numbers.h"
+#include "ui/charts/psychro_chart_labels.h"
 
 namespace vs {
 namespace {
 
-bool InPoundsPerPound(const UnitSettings& units) { return EnthalpyUnitOf(units) == EnthalpyUnit::BtuPerLb; }
-
 void Line(ChartCanvas& c, const ChartPoint& a, const ChartPoint& b) { c.Line(a.x, a.y, b.x, b.y); }
 
-void TemperatureNumbers(ChartCanvas& c, const ChartBounds& b, char sep) {
-  // Counted in chart units, so the steps of 5 stay whole.
-  for (double x = b.xMin; x <= b.xMax; x += 50) {
-    const std::string text = PlainText(x / 10, sep);
-    c.Text(x - c.TextWidth(text) / 2, b.yMin, text);
-  }
+void Texts(ChartCanvas& c, const std::vector<ChartText>& texts) {
+  for (const ChartText& t : texts) c.Text(t.x, t.y, t.text);
 }
 
-void HumidityNumbers(ChartCanvas& c, const ChartBounds& b, const UnitSettings& units, char sep) {
-  const double h = c.TextHeight("0");
-  for (int v = 0; v <= 35; v += 5) {
-    const double shown = InPoundsPerPound(units) ? v / 1000.0 : v;
-    c.Text(b.xMax, 10.0 * v + h, PlainText(shown, sep) + " ");
-  }
-}
-
-void RelativeHumidityCurves(ChartCanvas& c, const ChartBounds& b, const UnitSettings& units) {
+void RelativeHumidityCurves(ChartCanvas& c, const ChartBounds& b, const UnitSettings& units,
+                            const std::vector<ChartText>& percentages) {
   c.SetColour(kCurveColour);
   for (int percent = 10; percent <= 100; percent += 10) {
     const HumidityCurve curve = RelativeHumidityCurve(b, units, percent);
     const ChartPoint& first = curve.points.front();
     c.FilledCircle(first.x, first.y, 1);
     for (std::size_t i = 1; i < curve.points.size(); ++i) Line(c, curve.points[i - 1], curve.points[i]);
-    // Lower right corner of the percentage on the curve's last point.
-    const ChartPoint& end = curve.points.back();
-    c.Text(end.x - c.TextWidth(curve.label), end.y + c.TextHeight(curve.label), curve.label);
   }
+  Texts(c, percentages);
 }
 
 void GridLines(ChartCanvas& c, const ChartBounds& b, const UnitSettings& units) {
@@ -56,35 +42,23 @@ void Axes(ChartCanvas& c, const ChartBounds& b) {
   c.Line(b.xMax, b.yMin, b.xMax, b.yMax);
 }
 
-void Titles(ChartCanvas& c, const ChartBounds& b, const UnitSettings& units, const ChartTexts& texts) {
+void Titles(ChartCanvas& c, const GridTexts& g) {
   c.SetColour(kBlack);
-  const std::string dryBulb = texts.Phrase("Dry bulb temperature");
-  // Centred as if in °C, so the title does not shift when the unit changes.
-  const double celsiusWidth = c.TextWidth(dryBulb + "[°C]");
-  c.Text((b.xMin + b.xMax) / 2 - celsiusWidth / 2, b.yMin + b.marginBottom / 2,
-         dryBulb + "[" + TemperatureUnitText(units) + "]");
-
-  const std::string humidity =
-      texts.Phrase("Absolute humidity") + (InPoundsPerPound(units) ? "[lb/lb]" : "[g/kg]");
-  c.Text(b.xMax - c.TextWidth(humidity) / 2, b.yMax + b.marginTop / 2 + c.TextHeight(humidity), humidity);
-
+  Texts(c, {g.dryBulbTitle, g.humidityTitle});
   c.SetColour(kCurveColour);
-  const std::string relative = texts.Phrase("Relative humidity") + "[%]";
-  c.Text(b.xMax - c.TextWidth(relative), b.yMin + c.TextHeight(relative), relative);
+  Texts(c, {g.relativeTitle});
 }
 
-// A point's label below and to the right of it, on a white box.
-void PointLabel(ChartCanvas& c, const ChartPoint& p, std::string_view label) {
-  const double x = p.x + 3;
-  c.FillBox(x, p.y, x + c.TextWidth(label), p.y - c.TextHeight(label), kWhite);
-  c.Text(x, p.y, label);
+// A point's label on a white box.
+void PointLabel(ChartCanvas& c, const ChartText& t) {
+  c.FillBox(t.x, t.y, t.x + c.TextWidth(t.text), t.y - c.TextHeight(t.text), kWhite);
+  c.Text(t.x, t.y, t.text);
 }
 
-void MarkerText(ChartCanvas& c, const ChartPoint& a, const ChartPoint& b, double fraction,
-                const std::string& text, const ChartBounds& bounds) {
+void MarkerText(ChartCanvas& c, const std::optional<ChartText>& t) {
+  if (!t) return;  // no room left for it anywhere near its marker
   c.SetColour(kMarkerTextColour);
-  const ChartPoint corner = MarkerTextCorner(a, b, fraction, c.TextWidth(text), bounds);
-  c.Text(corner.x, corner.y, text);
+  c.Text(t->x, t->y, t->text);
   c.SetColour(kBlack);
 }
 
@@ -102,24 +76,41 @@ ChartBounds SetChartScale(ChartCanvas& canvas, const UnitSettings& units) {
   return b;
 }
 
-void DrawChartGrid(ChartCanvas& c, const UnitSettings& units, const ChartTexts& texts) {
+ChartBounds DrawChartGrid(ChartCanvas& c, const UnitSettings& units, const ChartTexts& texts) {
   c.Clear();
-  const ChartBounds b = SetChartScale(c, units);
+  ChartBounds b = SetChartScale(c, units);
   c.SetPenWidth(1);
   c.SetFontSize(kGridFontPoints);
+  const ChartBounds fitted = FitHumidityNumbers(c, b, units, texts.decimalSeparator);
+  if (fitted.marginRight != b.marginRight) {
+    b = fitted;
+    c.SetScale(b.Left(), b.Top(), b.Right(), b.Bottom());
+  }
+  LabelBoard board = ChartBoard(b, texts);
+  const GridTexts g = PlaceGridTexts(c, b, units, texts, board);
   c.SetColour(kBlack);
-  TemperatureNumbers(c, b, texts.decimalSeparator);
-  HumidityNumbers(c, b, units, texts.decimalSeparator);
-  RelativeHumidityCurves(c, b, units);
+  Texts(c, g.temperatures);
+  Texts(c, g.humidities);
+  RelativeHumidityCurves(c, b, units, g.percentages);
   GridLines(c, b, units);
   Axes(c, b);
-  Titles(c, b, units, texts);
+  Titles(c, g);
+  return b;
 }
 
 void DrawChartProcess(ChartCanvas& c, const SelectionState& state, const UnitSettings& units,
-                      const ChartTexts& texts) {
+                      const ChartTexts& texts, const std::optional<ChartBounds>& drawn) {
+  // The markers keep the plot's own geometry; the texts keep clear of the
+  // grid's texts within the picture as drawn.
   const ChartBounds b = ChartBoundsFor(units);
+  const ChartBounds picture = drawn.value_or(b);
   const ProcessPoints p = ProcessPointsOf(state);
+  const LoadMarkers m = LoadMarkersOf(p, b);
+
+  LabelBoard board = ChartBoard(picture, texts);
+  c.SetFontSize(kGridFontPoints);
+  PlaceGridTexts(c, picture, units, texts, board);
+  const ProcessTexts t = PlaceProcessTexts(c, p, m, picture, texts, board);
 
   c.SetColour(kProcessColour);
   c.SetPenWidth(1);
@@ -129,33 +120,26 @@ void DrawChartProcess(ChartCanvas& c, const SelectionState& state, const UnitSet
   Line(c, p.SA, p.SA2);
 
   c.SetFontSize(kLabelFontPoints);
-  PointLabel(c, p.OA, "OA");
-  PointLabel(c, p.SA2, "SA2");
-  PointLabel(c, p.RA, "RA");
-  PointLabel(c, p.EA, "EA");
-  // Without a heater the two states coincide and one label is enough.
-  if (p.OA2 != p.OA) PointLabel(c, p.OA2, "OA2");
-  if (p.SA != p.SA2) PointLabel(c, p.SA, "SA");
+  for (const PointText& label : t.points) PointLabel(c, label.label);
 
   c.SetFontSize(kGridFontPoints);
   for (const ChartPoint& q : {p.OA, p.OA2, p.RA, p.EA, p.SA, p.SA2}) c.FilledCircle(q.x, q.y, kPointDotPixels);
   c.SetColour(kBlack);
 
-  const LoadMarkers m = LoadMarkersOf(p, b);
   Line(c, p.RA, m.P1);
   Line(c, p.OA2, m.Q);
   Line(c, p.SA, m.P2);
   MarkerLine(c, m.Q, m.P1);
-  MarkerText(c, m.P1, m.Q, 0.75, texts.outdoorAirLoad, b);
+  MarkerText(c, t.outdoorAirLoad);
   MarkerLine(c, m.Q2, m.P2);
   Line(c, p.OA2, m.Q2);
-  MarkerText(c, m.P2, m.Q2, 0.5, texts.heatRecovery, b);
+  MarkerText(c, t.heatRecovery);
 }
 
 void DrawWholeChart(ChartCanvas& canvas, const SelectionState& state, const UnitSettings& units,
                     const ChartTexts& texts) {
-  DrawChartGrid(canvas, units, texts);
-  DrawChartProcess(canvas, state, units, texts);
+  const ChartBounds drawn = DrawChartGrid(canvas, units, texts);
+  DrawChartProcess(canvas, state, units, texts, drawn);
 }
 
 }  // namespace vs

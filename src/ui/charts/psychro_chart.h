@@ -9,6 +9,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,11 @@ struct ChartTexts {
   std::string outdoorAirLoad = "Outdoor air load";    // caption of Label2(4)
   std::string heatRecovery = "Aerivo heat recovery";  // caption of Label2(5)
   char decimalSeparator = '.';                        // of the humidity numbers in lb/lb
+  // The upper left corner of the picture that another control covers (the
+  // window's read-out panel), as shares of the picture's width and height;
+  // no text is placed under it.
+  double coveredWidth = 0;
+  double coveredHeight = 0;
 
   std::string Phrase(std::string_view key) const { return TranslatedPhrase(translate, key); }
 };
@@ -44,13 +50,16 @@ struct ChartTexts {
 ChartBounds SetChartScale(ChartCanvas& canvas, const UnitSettings& units);
 
 // Clears the canvas, sets the scale and draws the grid: numbers, curves with
-// their percentages, grid lines, axes and the three titles.
-void DrawChartGrid(ChartCanvas& canvas, const UnitSettings& units, const ChartTexts& texts);
+// their percentages, grid lines, axes and the three titles. Returns the
+// bounds it drew with: those of the unit, with the right margin widened
+// when the humidity numbers need more room.
+ChartBounds DrawChartGrid(ChartCanvas& canvas, const UnitSettings& units, const ChartTexts& texts);
 
 // Draws the selection's process over the grid: process lines, labelled
-// points, the point dots and the load markers.
+// points, the point dots and the load markers. `drawn` is what the grid
+// returned (the unit's bounds when not given); its texts are kept clear of.
 void DrawChartProcess(ChartCanvas& canvas, const SelectionState& state, const UnitSettings& units,
-                      const ChartTexts& texts);
+                      const ChartTexts& texts, const std::optional<ChartBounds>& drawn = std::nullopt);
 
 // The whole picture: the grid, then the process.
 void DrawWholeChart(ChartCanvas& canvas, const SelectionState& state, const UnitSettings& units,

@@ -5,8 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
+#include "core/numbers.h"
 #include "ui/charts/recording_canvas.h"
 
 namespace vs {
@@ -67,8 +69,36 @@ TEST(LoadBarChart, ScaleGridAndLabelsFor234Kilowatts) {
   EXPECT_EQ(c.ops.back().kind, DrawOp::Text);
 }
 
+TEST(LoadBarChart, GridLinesAtRoundStepsForLargeLoads) {
+  const struct {
+    const char* conventional;
+    double step;  // user units: ten per kW
+    std::size_t lines;
+  } cases[] = {
+      {"2.34", 10, 4},    // one unit: a line per kilowatt, 0 to 3
+      {"9.4", 10, 11},    // ten kilowatts still get one each
+      {"10.6", 20, 7},    // beyond ten, every second
+      {"70.6", 100, 8},   // eight units: every 10 kW, not 72 lines
+      {"400.7", 500, 9},  // sixteen units: every 50 kW, not 402 lines
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.conventional);
+    RecordingCanvas c;
+    DrawLoadBarChart(c, Season::Heating, Loads("1", "1", k.conventional));
+    const std::vector<double> xs = GridXs(c);
+    ASSERT_EQ(xs.size(), k.lines);
+    for (std::size_t i = 0; i < xs.size(); ++i) EXPECT_DOUBLE_EQ(xs[i], k.step * static_cast<double>(i));
+    EXPECT_DOUBLE_EQ(LoadGridStep(LoadChartSpan(Loads("1", "1", k.conventional))), k.step);
+    // The scale's ends stay numbered.
+    EXPECT_NE(c.FindText("0", kBlack), nullptr);
+    EXPECT_NE(c.FindText(PlainText(LoadChartSpan(Loads("1", "1", k.conventional)) / 10), kBlack), nullptr);
+  }
+}
+
 TEST(LoadBarChart, BarsAndRecoveredBoxes) {
   RecordingCanvas c;
+  // Narrow texts, so each fits inside its bar and its recovered box.
+  c.width = [](std::string_view t, double) { return 0.5 * static_cast<double>(t.size()); };
   DrawLoadBarChart(c, Season::Cooling, Loads("0.56", "1.12", "2.34"));
   std::vector<const DrawOp*> bars;
   for (const DrawOp& op : c.ops)
@@ -114,6 +144,9 @@ TEST(LoadBarChart, BarsAndRecoveredBoxes) {
 // the bars have no length while their texts keep the numbers.
 TEST(LoadBarChart, NegativeLoadsDrawNoBarsOnAPositiveScale) {
   RecordingCanvas c;
+  // Texts small enough for the one-kilowatt picture.
+  c.width = [](std::string_view t, double) { return 0.5 * static_cast<double>(t.size()); };
+  c.height = [](double) { return 4.0; };
   DrawLoadBarChart(c, Season::Heating, Loads("-0.4", "-0.8", "-2.34"));
   ASSERT_EQ(c.ops.front().kind, DrawOp::Scale);
   EXPECT_DOUBLE_EQ(c.ops.front().x1, -5);
@@ -124,10 +157,44 @@ TEST(LoadBarChart, NegativeLoadsDrawNoBarsOnAPositiveScale) {
       EXPECT_EQ(op.x1, 0);
       EXPECT_EQ(op.x2, 0);
     }
-  for (const char* text : {"-0.4", "-0.8", "-2.34"}) EXPECT_NE(c.FindText(text, kWhite), nullptr) << text;
-  // What is recovered is still the difference of the numbers.
-  EXPECT_NE(c.FindText("-1.94", kBlack), nullptr);
-  EXPECT_NE(c.FindText("-1.54", kBlack), nullptr);
+  // No bar to hold them: in black right of the plot's left edge, clear of
+  // the category names left of it.
+  for (const char* text : {"-0.4", "-0.8", "-2.34"}) {
+    const DrawOp* op = c.FindText(text, kBlack);
+    ASSERT_NE(op, nullptr) << text;
+    EXPECT_GT(op->x1, 0) << text;
+  }
+  // What is recovered is still the difference of the numbers, after the load.
+  for (const auto& [load, diff] : {std::pair{"-0.4", "-1.94"}, std::pair{"-0.8", "-1.54"}}) {
+    const DrawOp* value = c.FindText(load, kBlack);
+    const DrawOp* recovered = c.FindText(diff, kBlack);
+    ASSERT_NE(recovered, nullptr) << diff;
+    EXPECT_GE(recovered->x1, value->x1 + c.TextWidth(load)) << diff;
+  }
+}
+
+// A value wider than its box goes beside the box in black, not across its edge.
+TEST(LoadBarChart, ValuesTooWideForTheirBoxGoBesideIt) {
+  RecordingCanvas c;
+  c.width = [](std::string_view t, double) { return static_cast<double>(t.size()); };
+  c.height = [](double) { return 4.0; };  // clear of "Recovered" above the box
+  DrawLoadBarChart(c, Season::Cooling, Loads("0.86", "1.78", "2.09"));
+  EXPECT_NE(c.FindText("0.86", kWhite), nullptr);  // 8.6 long: room inside
+  const DrawOp* diff = c.FindText("0.31", kBlack);  // its box is 3.1 wide
+  ASSERT_NE(diff, nullptr);
+  EXPECT_GE(diff->x1, 20.9);
+}
+
+// "Recovered" over a box that ends near the right edge stays in the picture.
+TEST(LoadBarChart, RecoveredEndsInsideThePicture) {
+  RecordingCanvas c;
+  DrawLoadBarChart(c, Season::Cooling, Loads("9.5", "5.1", "9.9"));
+  const double right = c.ops.front().x2;
+  for (const DrawOp& op : c.ops) {
+    if (op.kind == DrawOp::Text && op.text == "Recovered") {
+      EXPECT_LE(op.x1 + c.TextWidth(op.text), right + 1e-9);
+    }
+  }
 }
 
 }  // namespace

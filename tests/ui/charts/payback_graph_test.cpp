@@ -232,5 +232,27 @@ TEST(PayBackGraph, NeverDrawnLeavesAClearPicture) {
   EXPECT_EQ(c.ops[0].kind, DrawOp::Clear);
 }
 
+// Thirty-one years would crowd a line and a label into every year: the
+// axis counts every fifth year instead, while each line keeps its points.
+TEST(PayBackGraph, LongYearAxisThinsToRoundSteps) {
+  PayBackGraph g;
+  g.drawn = true;
+  g.years = 31;
+  g.top = 15;
+  for (int i = 0; i <= g.years; ++i) {
+    g.lines.aerivo.push_back(M(1000 + 100 * i));
+    g.lines.conventional.push_back(M(500 + 300 * i));
+  }
+  RecordingCanvas c;
+  DrawPayBackGraph(c, g, {}, 457);
+  std::vector<double> verticals;
+  for (const DrawOp* op : Ops(c, DrawOp::Line, kPayBackGridColour))
+    if (op->x1 == op->x2) verticals.push_back(op->x1);
+  EXPECT_EQ(verticals, (std::vector<double>{0, 50, 100, 150, 200, 250, 300}));
+  for (const char* label : {"Initial", "5th", "10th", "30th"}) EXPECT_NE(c.FindText(label), nullptr) << label;
+  for (const char* label : {"1st", "2nd", "6th", "31th"}) EXPECT_EQ(c.FindText(label), nullptr) << label;
+  EXPECT_EQ(Ops(c, DrawOp::Dot, kAerivoLineColour).size(), 32u + 1u);  // and the legend's
+}
+
 }  // namespace
 }  // namespace vs

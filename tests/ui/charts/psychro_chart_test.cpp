@@ -85,10 +85,10 @@ TEST(ChartGrid, HumidityNumbersBesideTheAxis) {
     char sep;
     std::vector<std::string> texts;
   } cases[] = {
-      {"g/kg", 0, '.', {"0 ", "5 ", "10 ", "15 ", "20 ", "25 ", "30 ", "35 "}},
-      {"kcal/kg keeps g/kg", 1, ',', {"0 ", "5 ", "10 ", "15 ", "20 ", "25 ", "30 ", "35 "}},
-      {"lb/lb", 2, '.', {"0 ", "0.005 ", "0.01 ", "0.015 ", "0.02 ", "0.025 ", "0.03 ", "0.035 "}},
-      {"lb/lb, comma", 2, ',', {"0 ", "0,005 ", "0,01 ", "0,015 ", "0,02 ", "0,025 ", "0,03 ", "0,035 "}},
+      {"g/kg", 0, '.', {"0", "5", "10", "15", "20", "25", "30", "35"}},
+      {"kcal/kg keeps g/kg", 1, ',', {"0", "5", "10", "15", "20", "25", "30", "35"}},
+      {"lb/lb", 2, '.', {"0", "0.005", "0.01", "0.015", "0.02", "0.025", "0.03", "0.035"}},
+      {"lb/lb, comma", 2, ',', {"0", "0,005", "0,01", "0,015", "0,02", "0,025", "0,03", "0,035"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -102,8 +102,13 @@ TEST(ChartGrid, HumidityNumbersBesideTheAxis) {
     const std::vector<std::string> drawn(all.begin() + 19, all.begin() + 19 + static_cast<long>(c.texts.size()));
     EXPECT_EQ(drawn, c.texts);
     for (std::size_t i = 0; i < c.texts.size(); ++i) {
-      const DrawOp* op = canvas.FindText(c.texts[i]);
-      EXPECT_EQ(op->x1, 500);
+      // Past the axis: the temperature numbers read the same.
+      const auto it = std::find_if(canvas.ops.begin(), canvas.ops.end(), [&](const DrawOp& op) {
+        return op.kind == DrawOp::Text && op.text == c.texts[i] && op.x1 > 500;
+      });
+      ASSERT_NE(it, canvas.ops.end()) << c.texts[i];
+      const DrawOp* op = &*it;
+      EXPECT_EQ(op->x1, 500 + canvas.width(" ", 8));  // a blank clear of the axis
       EXPECT_NEAR(op->y1, 50.0 * static_cast<double>(i) + 2.5 * 8, 1e-9);  // lower edge on 10 v
     }
   }
@@ -131,11 +136,18 @@ TEST(ChartGrid, CurvesWithTheirPercentages) {
         ASSERT_LT(line, lines.size());
         EXPECT_TRUE(SameLine(lines[line], curve.points[i - 1], curve.points[i])) << percent << " " << i;
       }
-      // The percentage's lower right corner on the last point.
+      // The percentage's lower right corner on a point of its curve: the
+      // last one for 100 %, further back for the others when their exits
+      // crowd.
       const DrawOp* label = c.FindText(std::to_string(percent), kCurveColour);
       ASSERT_NE(label, nullptr);
-      EXPECT_NEAR(label->x1 + c.width(label->text, 8), curve.points.back().x, 1e-9);
-      EXPECT_NEAR(label->y1 - 2.5 * 8, curve.points.back().y, 1e-9);
+      const ChartPoint corner{label->x1 + c.width(label->text, 8), label->y1 - 2.5 * 8};
+      EXPECT_TRUE(std::any_of(curve.points.begin(), curve.points.end(), [&](const ChartPoint& q) {
+        return std::fabs(q.x - corner.x) < 1e-9 && std::fabs(q.y - corner.y) < 1e-9;
+      })) << percent;
+      if (percent == 100) {
+        EXPECT_EQ(corner, curve.points.back());
+      }
     }
     EXPECT_EQ(line, lines.size());
   }
@@ -181,9 +193,12 @@ TEST(ChartGrid, TitlesTranslatedAndPlaced) {
   EXPECT_EQ(dryBulb->y1, -100);  // yMin + marginBottom / 2
   EXPECT_EQ(dryBulb->colour, kBlack);
 
+  // Centred over the humidity axis would cut it at the right: it ends at
+  // the picture's edge.
   const DrawOp* humidity = c.FindText("<Absolute humidity>[lb/lb]");
   ASSERT_NE(humidity, nullptr);
-  EXPECT_NEAR(humidity->x1 + c.width(humidity->text, 8) / 2, b.xMax, 1e-9);
+  ASSERT_GT(b.xMax + c.width(humidity->text, 8) / 2, b.Right());
+  EXPECT_NEAR(humidity->x1 + c.width(humidity->text, 8), b.Right(), 1e-9);
   EXPECT_EQ(humidity->y1, 370 + 50 + 20);  // lower edge at yMax + marginTop / 2
   EXPECT_EQ(humidity->colour, kBlack);
 
@@ -194,9 +209,12 @@ TEST(ChartGrid, TitlesTranslatedAndPlaced) {
   EXPECT_EQ(relative->colour, kCurveColour);
 
   RecordingCanvas metric;
+  metric.width = [](std::string_view t, double size) { return 0.5 * size * static_cast<double>(t.size()); };
   DrawChartGrid(metric, Units(0), {});
   EXPECT_NE(metric.FindText("Dry bulb temperature[°C]"), nullptr);
-  EXPECT_NE(metric.FindText("Absolute humidity[g/kg]"), nullptr);
+  const DrawOp* centred = metric.FindText("Absolute humidity[g/kg]");
+  ASSERT_NE(centred, nullptr);  // short enough to stay centred over the axis
+  EXPECT_NEAR(centred->x1 + metric.width(centred->text, 8) / 2, 500, 1e-9);
 }
 
 SelectionState WithoutHeaters() {
@@ -227,7 +245,10 @@ TEST(ChartProcess, LinesLabelsDotsAndMarkersInOrder) {
     EXPECT_EQ(ops[i].penWidth, 1);
     ++i;
   }
-  // Each label on a white box that it covers exactly, below right of its point.
+  // Each label on a white box that it covers exactly, beside its point:
+  // below right of it where there is room, else at another corner or a
+  // line further off; no two labels overlap.
+  std::vector<const DrawOp*> placed;
   const struct {
     const char* label;
     ChartPoint at;
@@ -243,9 +264,20 @@ TEST(ChartProcess, LinesLabelsDotsAndMarkersInOrder) {
     EXPECT_EQ(text.text, l.label);
     EXPECT_EQ(text.colour, kProcessColour);
     EXPECT_EQ(text.fontSize, kLabelFontPoints);
-    EXPECT_DOUBLE_EQ(text.x1, l.at.x + 3);
-    EXPECT_DOUBLE_EQ(text.y1, l.at.y);
     const double w = 1.25 * 9 * static_cast<double>(text.text.size());
+    const double h = 2.5 * 9;
+    const bool right = std::fabs(text.x1 - (l.at.x + 3)) < 1e-9;
+    const bool left = std::fabs(text.x1 + w - (l.at.x - 3)) < 1e-9;
+    EXPECT_TRUE(right || left) << text.x1;
+    const double halfLines = 2 * (text.y1 - l.at.y) / h;  // 0 is below the point, 2 above it
+    EXPECT_NEAR(halfLines, std::round(halfLines), 1e-9);
+    EXPECT_GE(halfLines, -4 - 1e-9);
+    EXPECT_LE(halfLines, 6 + 1e-9);
+    for (const DrawOp* other : placed)
+      EXPECT_TRUE(other->x1 >= text.x1 + w || text.x1 >= other->x1 + other->width || other->y1 - h >= text.y1 ||
+                  text.y1 - h >= other->y1)
+          << other->text;
+    placed.push_back(&text);
     EXPECT_DOUBLE_EQ(std::min(box.x1, box.x2), text.x1);
     EXPECT_DOUBLE_EQ(std::max(box.x1, box.x2), text.x1 + w);
     EXPECT_DOUBLE_EQ(std::max(box.y1, box.y2), text.y1);
@@ -276,9 +308,11 @@ TEST(ChartProcess, LinesLabelsDotsAndMarkersInOrder) {
   EXPECT_EQ(ops[i].text, "Outdoor air load");
   EXPECT_EQ(ops[i].colour, kMarkerTextColour);
   EXPECT_EQ(ops[i].fontSize, kGridFontPoints);
+  // At its marker, or a whole line above or below it when a label is there.
+  const double line = 2.5 * 8;
   const ChartPoint c1 = MarkerTextCorner(m.P1, m.Q, 0.75, 1.25 * 8 * 16, ChartBoundsFor(Units(0)));
   EXPECT_DOUBLE_EQ(ops[i].x1, c1.x);
-  EXPECT_DOUBLE_EQ(ops[i].y1, c1.y);
+  EXPECT_NEAR((ops[i].y1 - c1.y) / line, std::round((ops[i].y1 - c1.y) / line), 1e-9);
   ++i;
   ASSERT_LT(i + 2, ops.size());
   EXPECT_TRUE(SameLine(ops[i], m.Q2, m.P2));
@@ -289,7 +323,7 @@ TEST(ChartProcess, LinesLabelsDotsAndMarkersInOrder) {
   EXPECT_EQ(ops[i].colour, kMarkerTextColour);
   const ChartPoint c2 = MarkerTextCorner(m.P2, m.Q2, 0.5, 1.25 * 8 * 20, ChartBoundsFor(Units(0)));
   EXPECT_DOUBLE_EQ(ops[i].x1, c2.x);
-  EXPECT_DOUBLE_EQ(ops[i].y1, c2.y);
+  EXPECT_NEAR((ops[i].y1 - c2.y) / line, std::round((ops[i].y1 - c2.y) / line), 1e-9);
   EXPECT_EQ(++i, ops.size());
 }
 

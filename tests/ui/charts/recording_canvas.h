@@ -21,6 +21,7 @@ struct DrawOp {
   ChartColour colour;  // the current colour; the fill of a Box
   double fontSize = 0;
   int penWidth = 0;
+  double width = 0, height = 0;  // Text: its size as the canvas measured it when drawn
 
   static DrawOp Make(Kind kind, double x1 = 0, double y1 = 0, double x2 = 0, double y2 = 0) {
     DrawOp op;
@@ -43,6 +44,9 @@ class RecordingCanvas : public ChartCanvas {
   std::function<double(std::string_view, double fontSize)> width = [](std::string_view t, double size) {
     return 1.25 * size * static_cast<double>(CodePoints(t));
   };
+
+  // The fixed metric's height; a test may set its own.
+  std::function<double(double fontSize)> height = [](double size) { return 2.5 * size; };
 
   static std::size_t CodePoints(std::string_view t) {
     std::size_t n = 0;
@@ -109,6 +113,8 @@ class RecordingCanvas : public ChartCanvas {
   void Text(double x, double y, std::string_view text) override {
     DrawOp op = DrawOp::Make(DrawOp::Text, x, y);
     op.text = std::string(text);
+    op.width = TextWidth(text);
+    op.height = TextHeight(text);
     Record(op);
     if (target_) target_->Text(x, y, text);
   }
@@ -116,7 +122,7 @@ class RecordingCanvas : public ChartCanvas {
     return target_ ? target_->TextWidth(text) : width(text, fontSize_);
   }
   double TextHeight(std::string_view text) const override {
-    return target_ ? target_->TextHeight(text) : 2.5 * fontSize_;
+    return target_ ? target_->TextHeight(text) : height(fontSize_);
   }
 
  private:

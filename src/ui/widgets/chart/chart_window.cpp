@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenuBar>
+#include <algorithm>
 
 #include "app/app_state.h"
 #include "app/file_dialogs.h"
@@ -71,6 +72,11 @@ ChartWindow::ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, 
         texts.outdoorAirLoad = TranslatePhrase(phrases, "Outdoor air load");
         texts.heatRecovery = TranslatePhrase(phrases, "Aerivo heat recovery");
         texts.decimalSeparator = state_.DecimalSeparator;
+        // The read-out panel lies over the picture's corner: no text goes under it.
+        if (frame_ && picture_ && picture_->width() > 0 && picture_->height() > 0) {
+          texts.coveredWidth = static_cast<double>(frame_->width()) / picture_->width();
+          texts.coveredHeight = static_cast<double>(frame_->height()) / picture_->height();
+        }
         QString family = state_.LanguageFontName.empty() ? QStringLiteral("Arial") : Q(state_.LanguageFontName);
         return ChartScene{state_.Selection, state_.Units, std::move(texts), family};
       },
@@ -184,6 +190,14 @@ void ChartWindow::SetReadout(const ChartReadoutValues& values) {
 void ChartWindow::SetReadoutUnits() {
   const auto texts = ChartReadoutUnitTexts(state_.Units);
   for (std::size_t i = 0; i < texts.size(); ++i) units_[i]->setText(Q(texts[i]));
+  FitReadoutFrame();
+}
+
+void ChartWindow::FitReadoutFrame() {
+  // At least the design size, and wide enough for the names and units in
+  // full in any language, font and unit.
+  const QSize fit = frame_->sizeHint();
+  frame_->setGeometry(0, 0, std::max(Pixels(kFrameWidth), fit.width()), std::max(Pixels(kFrameHeight), fit.height()));
 }
 
 void ChartWindow::ApplyStoredSize() {

@@ -62,6 +62,7 @@ class ChartWindow : public QMainWindow {
   void BuildReadoutPanel();
   void SetReadout(const ChartReadoutValues& values);
   void SetReadoutUnits();
+  void FitReadoutFrame();
   void ApplyStoredSize();
   int Pixels(int twips) const;
   int Twips(int pixels) const;

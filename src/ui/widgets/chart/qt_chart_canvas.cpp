@@ -22,6 +22,16 @@ QtChartCanvas::QtChartCanvas(QPainter& painter, const QString& family, QColor ba
   painter_.setRenderHint(QPainter::Antialiasing);
   painter_.setRenderHint(QPainter::TextAntialiasing);
   font_.setPointSizeF(8);
+  // Set outright, so that a painter on a widget does not fill them in from
+  // the widget's own font (a bold window would draw bold texts wider than
+  // TextWidth measures them).
+  font_.setWeight(QFont::Normal);
+  font_.setStyle(QFont::StyleNormal);
+  font_.setUnderline(false);
+  font_.setStretch(QFont::Unstretched);
+  font_.setLetterSpacing(QFont::PercentageSpacing, 100);
+  font_.setWordSpacing(0);
+  font_.setCapitalization(QFont::MixedCase);
   transform_.width = Device().width();
   transform_.height = Device().height();
 }

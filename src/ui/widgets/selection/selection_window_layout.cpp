@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
+#include <algorithm>
 
 #include "controls/graphic_button.h"
 #include "controls/graphic_combo.h"
@@ -112,6 +113,18 @@ void RoomAir(SelectionLayoutBuilder& b) {
   b.ResultLine(x, row, "Label10(8)", "Label17(3)", "Label10(3)");
 }
 
+// Shortens the list to the whole rows of its font that its design height
+// holds, so that the last row shown is never cut through.
+void FitToWholeRows(QListWidget* list) {
+  list->addItem(QStringLiteral("Xg"));
+  const int row = list->sizeHintForRow(0);
+  delete list->takeItem(0);
+  if (row <= 0) return;
+  const int frame = 2 * list->frameWidth();
+  const int rows = std::max(1, (list->height() - frame) / row);
+  list->resize(list->width(), rows * row + frame);
+}
+
 void ModelList(SelectionLayoutBuilder& b) {
   const int x = kRight, y = 42, w = 300;
   b.Panel(x, y, w, 244);
@@ -119,6 +132,7 @@ void ModelList(SelectionLayoutBuilder& b) {
   auto* list = new QListWidget(b.Form());
   list->setObjectName("List1");
   list->setGeometry(b.R(x + 8, y + kHeading + 6, w - 16, 92));
+  FitToWholeRows(list);
   list->setAccessibleName(ShownCaption(*SelectionDesignCaption("lblModelList")));
   b.Controls().list1 = list;
   // The model list comes ordered from the selection computation; the

@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QSvgGenerator>
+#include <QWidget>
 
 #include <algorithm>
 #include <cmath>
@@ -157,6 +158,47 @@ TEST_F(QtChartCanvasTest, TextsKeepTheirSizeWhenThePictureGrows) {
   EXPECT_LT(h1, 16);
   // 9 points are larger than 8.
   EXPECT_GT(pixels(small, "Dry bulb temperature", 9).first, w1);
+}
+
+// A widget in a bold font, as the chart window is, that draws one text
+// through the canvas at one user unit per pixel and keeps its measured width.
+class BoldPicture : public QWidget {
+ public:
+  static constexpr const char* kText = "Absolute humidity[g/kg] Wet bulb temperature";
+  BoldPicture() {
+    QFont bold(QStringLiteral("Arial"));
+    bold.setPointSizeF(10.5);
+    bold.setBold(true);
+    setFont(bold);
+    resize(400, 40);
+  }
+  double measured = 0;
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter painter(this);
+    QtChartCanvas canvas(painter);
+    canvas.SetScale(0, height(), width(), 0);
+    canvas.Clear();
+    canvas.SetFontSize(8);
+    canvas.SetColour(kBlack);
+    measured = canvas.TextWidth(kText);
+    canvas.Text(10, height() - 10, kText);
+  }
+};
+
+// The widget's bold face must not leak into the chart's texts: they would
+// come out wider than measured and run into their neighbours.
+TEST_F(QtChartCanvasTest, TextsOnABoldWindowAreAsWideAsMeasured) {
+  BoldPicture picture;
+  const QImage shot = picture.grab().toImage();
+  ASSERT_GT(picture.measured, 100);
+  int rightmost = -1;
+  for (int y = 0; y < shot.height(); ++y)
+    for (int x = 0; x < shot.width(); ++x)
+      if (qGray(shot.pixel(x, y)) < 160) rightmost = std::max(rightmost, x);
+  EXPECT_LE(rightmost, 10 + picture.measured + 1);
+  EXPECT_GE(rightmost, 10 + picture.measured * 0.9);
 }
 
 }  // namespace
