@@ -205,7 +205,18 @@ void ChartWindow::ApplyStoredSize() {
   std::int32_t width = kDesignWidth;
   LoadWindowSize(state_.SettingsPath(), kSection, height, width, state_.DecimalSeparator);
   const ChartWindowSize size = UsableChartWindowSize(height, width);
-  resize(Pixels(size.width), Pixels(size.height));
+  outer_ = QSize(Pixels(size.width), Pixels(size.height));
+  // The frame is known only once the window is shown; until then the size
+  // goes to the inside, and the first show takes the frame off it.
+  resize(outer_);
+}
+
+void ChartWindow::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  if (outer_.isEmpty()) return;
+  const QSize frame = frameGeometry().size() - size();
+  resize(outer_ - frame);
+  outer_ = QSize();
 }
 
 void ChartWindow::Redraw() {

@@ -56,6 +56,7 @@ class ChartWindow : public QMainWindow {
  protected:
   void closeEvent(QCloseEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void showEvent(QShowEvent* event) override;
 
  private:
   void BuildMenu();
@@ -75,6 +76,7 @@ class ChartWindow : public QMainWindow {
   std::array<QLabel*, 6> values_{};
   std::array<QLabel*, 6> units_{};
   std::function<void()> models_;
+  QSize outer_;  // the size kept in "Form3": the frame and title bar are inside it
 };
 
 // The window size kept in "Form3", or the design size when the stored one is

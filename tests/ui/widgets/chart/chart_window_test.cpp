@@ -155,8 +155,9 @@ TEST_F(ChartWindowTest, SizeIsReadFromAndWrittenToForm3) {
     SCOPED_TRACE(c.stored);
     ChartWindow& chart = OpenChart(c.stored);
     const double twipsPerPixel = 1440.0 / chart.logicalDpiX();
-    EXPECT_NEAR(chart.height() * twipsPerPixel, c.height, twipsPerPixel);
-    EXPECT_NEAR(chart.width() * twipsPerPixel, c.width, twipsPerPixel);
+    // The size read back is the outer one, as it was written.
+    EXPECT_NEAR(chart.frameGeometry().height() * twipsPerPixel, c.height, twipsPerPixel);
+    EXPECT_NEAR(chart.frameGeometry().width() * twipsPerPixel, c.width, twipsPerPixel);
 
     chart.resize(chart.width() + 30, chart.height() + 20);
     // The outer size is kept, frame and title bar included.
@@ -175,6 +176,25 @@ TEST_F(ChartWindowTest, SizeIsReadFromAndWrittenToForm3) {
     state = AppState{};
     std::filesystem::remove(dir.File("Def.ini"));
   }
+}
+
+TEST_F(ChartWindowTest, ClosingAndOpeningAgainKeepsTheSize) {
+  // Read back as the inner size, the kept outer size grew by the frame at
+  // every close.
+  std::string kept[3];
+  for (std::string& k : kept) {
+    const bool first = &k == &kept[0];
+    ChartWindow& chart = OpenChart(first ? "[Form3]\r\nHeight_DEF=4500\r\nWidth_DEF=9000\r\n" : "");
+    ASSERT_TRUE(chart.close());
+    k = Setting("Form3", "Height_DEF") + " x " + Setting("Form3", "Width_DEF");
+    window->hide();
+    delete window;
+    window = nullptr;
+    state = AppState{};
+  }
+  EXPECT_EQ(kept[0], "4500 x 9000");
+  EXPECT_EQ(kept[1], kept[0]);
+  EXPECT_EQ(kept[2], kept[0]);
 }
 
 // Counts the picture's paint events.
