@@ -10,6 +10,8 @@
 #include <string>
 #include <string_view>
 
+#include "ui/screen/phrase_lookup.h"
+
 namespace vs {
 
 struct ChartColour {
@@ -23,13 +25,9 @@ inline constexpr ChartColour kBlack{0, 0, 0};
 inline constexpr ChartColour kWhite{255, 255, 255};
 inline constexpr ChartColour kLightGrey{192, 192, 192};  // the grid lines of every chart
 
-// Gives the text of a phrase in the current language; every phrase a chart
-// draws goes through it.
-using PhraseLookup = std::function<std::string(std::string_view)>;
-// The phrase's text; the English key itself when there is no lookup.
-inline std::string TranslatedPhrase(const PhraseLookup& translate, std::string_view key) {
-  return translate ? translate(key) : std::string(key);
-}
+// The phrase's text in the language in force; every phrase a chart draws
+// goes through it.
+inline std::string TranslatedPhrase(const PhraseLookup& translate, std::string_view key) { return translate(key); }
 
 class ChartCanvas {
  public:

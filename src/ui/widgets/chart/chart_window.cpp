@@ -67,7 +67,7 @@ ChartWindow::ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, 
       [this] {
         ChartTexts texts;
         const PhraseList& phrases = state_.Phrases;
-        texts.translate = [&phrases](std::string_view key) { return TranslatePhrase(phrases, key); };
+        texts.translate = PhraseLookup(phrases, state_.LanguageFontName);
         // The captions of the hidden Label2(4) and Label2(5).
         texts.outdoorAirLoad = TranslatePhrase(phrases, "Outdoor air load");
         texts.heatRecovery = TranslatePhrase(phrases, "Aerivo heat recovery");
@@ -84,7 +84,7 @@ ChartWindow::ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, 
   setCentralWidget(picture_);
   {
     const PhraseList& phrases = state_.Phrases;
-    const PhraseLookup translate = [&phrases](std::string_view key) { return TranslatePhrase(phrases, key); };
+    const PhraseLookup translate(phrases, state_.LanguageFontName);
     picture_->setAccessibleName(Q(PsychroChartAccessibleName(translate)));
     picture_->setAccessibleDescription(Q(PsychroChartAccessibleDescription(translate)));
   }
