@@ -12,24 +12,24 @@ constexpr std::string_view kApproximateNote =
     "the device.";
 
 constexpr Caption kForm8[] = {
-    {"Form8", "ORVANTIS  Aerivo Economicla Calculation"},
+    {"Form8", "ORVANTIS  Aerivo Economicla Calculation", false},
     {"ctlGraphicButton1(0)", "Print"},
     {"ctlGraphicButton1(1)", "Specification"},
     {"ctlGraphicButton1(2)", "Aerivo Selection"},
     {"ctlGraphicButton1(3)", "Pay Back"},
-    {"mnuFile", "File"},
-    {"mnuNew", "New"},
-    {"mnuOpen", "Open"},
-    {"mnuSave", "Save"},
-    {"mnuSaveAs", "Save as"},
-    {"mnuPrint", "Print"},
-    {"mnuExit", "Exit"},
-    {"mnuOption", "Option"},
-    {"mnuUnits", "Units"},
-    {"mnuPrice", "Price"},
-    {"mnuHelp", "Help"},
-    {"mnuCalculationHelp", "Economical Calculation Help"},
-    {"mnuVersion", "Version"},
+    {"mnuFile", "File", false},
+    {"mnuNew", "New", false},
+    {"mnuOpen", "Open", false},
+    {"mnuSave", "Save", false},
+    {"mnuSaveAs", "Save as", false},
+    {"mnuPrint", "Print", false},
+    {"mnuExit", "Exit", false},
+    {"mnuOption", "Option", false},
+    {"mnuUnits", "Units", false},
+    {"mnuPrice", "Price", false},
+    {"mnuHelp", "Help", false},
+    {"mnuCalculationHelp", "Economical Calculation Help", false},
+    {"mnuVersion", "Version", false},
     {"lblSelection", "Selection"},
     {"lblPowerSupply", "Power Supply"},
     {"lblSelectedModels", "Selected Models"},
@@ -69,7 +69,7 @@ constexpr Caption kForm8[] = {
 };
 
 constexpr Caption kForm9[] = {
-    {"Form9", "ORVANTIS  Aerivo Economical Calculation"},
+    {"Form9", "ORVANTIS  Aerivo Economical Calculation", false},
     {"Label1(9)", "Pay Back"},
     {"Label2(21)", "Energy saving by Aerivo (Annual)"},
     {"Label1(20)", "Heating (Winter)"},
@@ -91,9 +91,9 @@ constexpr Caption kForm9[] = {
     {"Label9(3)", "Can Not PayBack"},
     {"Label5(3)", kApproximateNote},
     {"ctlGraphicButton1", "Close"},
-    {"mnuOption", "Option"},
-    {"mnuUnits", "Units"},
-    {"mnuPrice", "Price"},
+    {"mnuOption", "Option", false},
+    {"mnuUnits", "Units", false},
+    {"mnuPrice", "Price", false},
 };
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "core/numbers.h"
 #include "economics/calculation.h"
+#include "ui/calculation/calculation_captions.h"
 
 namespace vs {
 
@@ -14,7 +15,19 @@ const CalculationFieldDef& Def(int i) { return CalculationFields().at(static_cas
 
 }  // namespace
 
-CalculationScreen::CalculationScreen(CalculationSession session) : s_(std::move(session)) {
+CalculationScreen::CalculationScreen(CalculationSession session)
+    : s_(std::move(session)),
+      captions_(CalculationCaptions(), s_.phrases,
+                [this](std::string_view name) -> std::optional<std::string> {
+                  for (std::string_view control : UnitCaptionControls())
+                    if (control == name) return UnitCaption(name);
+                  return std::nullopt;
+                }),
+      payBackCaptions_(vs::PayBackCaptions(), s_.phrases, [this](std::string_view name) -> std::optional<std::string> {
+        if (name == "Label7(0)") return payBack_.CurrencySymbol();
+        if (name == "Label2(2)" || name == "Label2(10)" || name == "Label10") return payBack_.CurrencyCaption();
+        return std::nullopt;
+      }) {
   for (int i = 0; i < CalcField::Count; ++i) field(i).spinLimits = Def(i).newSpinLimits;
   // The design captions are those of the first units.
   const UnitSettings first;

@@ -16,6 +16,7 @@
 #include "ui/calculation/calculation_fields.h"
 #include "ui/calculation/calculation_session.h"
 #include "ui/calculation/payback_screen.h"
+#include "ui/screen/screen_captions.h"
 #include "ui/screen/screen_field.h"
 
 namespace vs {
@@ -30,6 +31,9 @@ class CalculationScreen {
   };
 
   explicit CalculationScreen(CalculationSession session);
+  // Its captions answer through the screen itself.
+  CalculationScreen(const CalculationScreen&) = delete;
+  CalculationScreen& operator=(const CalculationScreen&) = delete;
 
   // --- Opening, New and values from a file or the defaults
 
@@ -141,6 +145,12 @@ class CalculationScreen {
   // --- The pay-back window
 
   const PayBackScreen& PayBack() const { return payBack_; }
+
+  // --- Captions in the language in force: the screen's (with its unit
+  // captions) and the pay-back window's (with its currency captions).
+  std::string Caption(std::string_view objectName) const { return captions_.Caption(objectName); }
+  const ScreenCaptions& Captions() const { return captions_; }
+  const ScreenCaptions& PayBackCaptions() const { return payBackCaptions_; }
   std::optional<TextState> BonusKey(const TextState& box, char key) const;
   void TypeBonus(std::string text);  // a change of the bonus text
   void LeaveBonus();                 // Bonus = the text's amount, 0 when empty
@@ -182,6 +192,8 @@ class CalculationScreen {
   std::array<std::string, 8> unitCaptions_;
   CalcSeasonTexts heating_, cooling_;
   PayBackScreen payBack_;
+  ScreenCaptions captions_;
+  ScreenCaptions payBackCaptions_;
 
   // The chosen model has fan-speed curves. Until a model is chosen the field
   // is open and empty, so the first model without curves takes the selection

@@ -12,6 +12,7 @@
 #include "economics/money_text.h"
 #include "economics/price_list.h"
 #include "selection/selection_state.h"
+#include "ui/screen/phrase_lookup.h"
 
 namespace vs {
 
@@ -35,6 +36,8 @@ struct CalculationSession {
   std::function<void()> loadDefaults;
   // After every recalculation: redraw the two bar charts and the pay-back graph.
   std::function<void()> redraw;
+  // The language in force: captions, drawn phrases and accessible names.
+  PhraseLookup phrases{};
 };
 
 }  // namespace vs

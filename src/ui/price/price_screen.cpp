@@ -1,5 +1,7 @@
 #include "ui/price/price_screen.h"
 
+#include "ui/price/price_captions.h"
+
 #include <algorithm>
 #include <utility>
 
@@ -8,8 +10,13 @@
 
 namespace vs {
 
-PriceScreen::PriceScreen(PriceTable& table, std::string pricePath, Prompt& prompt, char decimalSeparator)
-    : table_(table), path_(std::move(pricePath)), prompt_(prompt), sep_(decimalSeparator) {
+PriceScreen::PriceScreen(PriceTable& table, std::string pricePath, Prompt& prompt, char decimalSeparator,
+                         PhraseLookup phrases)
+    : table_(table),
+      path_(std::move(pricePath)),
+      prompt_(prompt),
+      sep_(decimalSeparator),
+      captions_(PriceCaptions(), std::move(phrases)) {
   if (table_.empty()) table_.emplace_back();  // entry 0 always exists
 }
 
@@ -171,6 +178,19 @@ void PriceScreen::Cancel() {
   table_ = opened_;
   const PriceFileResult loaded = LoadPriceFile(path_, table_);
   if (!loaded.ok) prompt_.Tell(loaded.message, PromptIcon::Exclamation);
+}
+
+std::string PriceScreen::AccessibleName(std::string_view control) const {
+  return vs::PriceAccessibleName(control, captions_.Phrases());
+}
+
+std::string PriceScreen::PriceAccessibleName(int column, int row) const {
+  static constexpr std::string_view kHeads[3] = {"Aerivo", "Sensible heat exchanger", "Conventional ventilator"};
+  const Row& shown = RowAt(row);
+  std::string name = captions_.Phrase(kHeads[column]) + " " + captions_.Phrase("Price") + " " + shown.name;
+  const std::string& symbol = table_.empty() ? currency_ : table_[0].CurrencySymbol;
+  if (!symbol.empty()) name += " (" + symbol + ")";
+  return name;
 }
 
 }  // namespace vs

@@ -10,6 +10,7 @@
 
 #include "core/prompt.h"
 #include "economics/price_list.h"
+#include "ui/screen/screen_captions.h"
 
 namespace vs {
 
@@ -40,7 +41,16 @@ class PriceScreen {
     bool operator==(const Focus&) const = default;
   };
 
-  PriceScreen(PriceTable& table, std::string pricePath, Prompt& prompt, char decimalSeparator = '.');
+  PriceScreen(PriceTable& table, std::string pricePath, Prompt& prompt, char decimalSeparator = '.',
+              PhraseLookup phrases = {});
+
+  // The dialog's captions in the language in force.
+  std::string Caption(std::string_view objectName) const { return captions_.Caption(objectName); }
+  const ScreenCaptions& Captions() const { return captions_; }
+  // What assistive tools read for a control whose caption does not say
+  // what it holds; for the price of `column` in `row`.
+  std::string AccessibleName(std::string_view control) const;
+  std::string PriceAccessibleName(int column, int row) const;
 
   // Fills the dialog from the table and keeps a copy for CANCEL.
   void Init();
@@ -105,6 +115,7 @@ class PriceScreen {
   bool modified_ = false;
   std::array<std::string, 2> percentText_;
   std::string currency_;
+  ScreenCaptions captions_;
 };
 
 }  // namespace vs

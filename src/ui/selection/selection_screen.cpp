@@ -10,7 +10,11 @@
 
 namespace vs {
 
-SelectionScreen::SelectionScreen(SelectionSession session) : s_(std::move(session)) {
+SelectionScreen::SelectionScreen(SelectionSession session)
+    : s_(std::move(session)),
+      // The units live outside the screen, so the lookup stays right however the screen is held.
+      captions_(SelectionCaptions(), s_.phrases,
+                [units = &s_.units](std::string_view name) { return SelectionUnitCaption(name, *units); }) {
   // The design: the lengths of the first units; the extract pressure is
   // hidden and disabled for good.
   const UnitSettings design;
@@ -243,9 +247,5 @@ std::string SelectionScreen::TextOf(std::string_view name) const {
   return {};
 }
 
-std::string SelectionScreen::Caption(std::string_view objectName) const {
-  if (auto unit = SelectionUnitCaption(objectName, s_.units)) return *unit;
-  return std::string(SelectionDesignCaption(objectName).value_or(""));
-}
 
 }  // namespace vs

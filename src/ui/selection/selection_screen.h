@@ -22,6 +22,7 @@
 #include "ui/screen/screen_field.h"
 #include "ui/selection/selection_fields.h"
 #include "ui/selection/selection_outcome.h"
+#include "ui/screen/screen_captions.h"
 #include "ui/selection/selection_session.h"
 
 namespace vs {
@@ -136,8 +137,9 @@ class SelectionScreen {
   // dialog itself redraws the chart.
   SelectionOutcome SwitchUnits(UnitKind kind, bool recompute);
   // The caption a label shows now: its unit caption in the units in force,
-  // else its design text (see selection_captions.h).
-  std::string Caption(std::string_view objectName) const;
+  // else its design text in the language in force (see selection_captions.h).
+  std::string Caption(std::string_view objectName) const { return captions_.Caption(objectName); }
+  const ScreenCaptions& Captions() const { return captions_; }
 
   // ---- The inputs as one record ----------------------------------------
   // The screen's inputs in internal units (the record of the selection file
@@ -243,6 +245,7 @@ class SelectionScreen {
   void SetSpinLimits();
 
   SelectionSession s_;
+  ScreenCaptions captions_;
   std::array<FieldState, kSelectionFieldSlots> fields_;
   double storedSupplyPressure_ = 0;  // display pressure unit
   bool fieldChanged_ = false;

@@ -12,6 +12,7 @@
 #include "core/units.h"
 #include "selection/model_performance.h"
 #include "selection/selection_state.h"
+#include "ui/screen/phrase_lookup.h"
 
 namespace vs {
 
@@ -43,6 +44,8 @@ struct SelectionSession {
   std::function<bool(SelectionScreen&)> readDefaults;
   // The selection changed: the chart, when it is open, draws it again.
   std::function<void()> redrawChart;
+  // The language in force: captions, drawn phrases and accessible names.
+  PhraseLookup phrases{};
 };
 
 }  // namespace vs

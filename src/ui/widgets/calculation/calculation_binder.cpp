@@ -40,19 +40,11 @@ void FillCombo(ctlGraphicCombo* combo, const CalculationScreen::List& list) {
 
 }  // namespace
 
-CalculationBinder::CalculationBinder(CalculationScreen& screen, CalculationControls& controls,
+CalculationBinder::CalculationBinder(QWidget& window, CalculationScreen& screen, CalculationControls& controls,
                                      const UnitSettings& units, QObject* parent)
-    : QObject(parent), screen_(screen), c_(controls), units_(units) {
+    : ScreenBinder(window, screen.Captions(), parent), screen_(screen), c_(controls), units_(units) {
   for (int i = 0; i < CalcField::Count; ++i) ConnectField(i);
   ConnectLists();
-}
-
-void CalculationBinder::Run(const std::function<void()>& operation) {
-  // Filling the controls can move the focus (a hidden field loses it); the
-  // events that follow are the program's own and run nothing.
-  if (refreshing_) return;
-  operation();
-  Refresh();
 }
 
 void CalculationBinder::ConnectField(int i) {
@@ -109,20 +101,20 @@ void CalculationBinder::ConfirmFocused() {
   if (const auto i = FocusedField()) Run([&] { screen_.Leave(*i); });
 }
 
-void CalculationBinder::Refresh() {
-  refreshing_ = true;
+void CalculationBinder::Fill() {
   RefreshFields();
   RefreshLists();
   RefreshTexts();
   c_.form->update();  // the wells follow the fields shown
-  refreshing_ = false;
+}
+
+void CalculationBinder::AfterFill() {
   // The field that keeps the focus stays green, also after the program left
   // it or after filling moved the focus into it.
   if (const auto i = FocusedField(); i && !screen_.Highlighted(*i)) {
     screen_.Focus(*i);
     c_.texts[static_cast<std::size_t>(*i)]->SetHighlighted(true);
   }
-  if (refreshed_) refreshed_();
 }
 
 void CalculationBinder::RefreshFields() {
@@ -161,14 +153,11 @@ void CalculationBinder::RefreshTexts() {
   for (const ResultLabel& r : c_.results) {
     const std::string text = CalculationResultText(screen_, r.row->name);
     SetTextIfChanged(r.label, Q(text));
-    ShowResultAccessibly(r.label, Q(ResultAccessibleName(*r.row, units_)),
+    ShowResultAccessibly(r.label, Q(ResultAccessibleName(*r.row, units_, "", screen_.Captions().Phrases())),
                          Q(ResultAccessibleValue(*r.row, text, units_)));
   }
   for (const CaptionLabel& caption : c_.unitCaptions)
-    SetTextIfChanged(caption.label, Q(screen_.UnitCaption(caption.objectName)));
-  for (const CaptionLabel& caption : c_.captions)
-    if (const auto design = DesignCaption(CalculationCaptions(), caption.objectName))
-      SetTextIfChanged(caption.label, ShownCaption(*design));
+    SetTextIfChanged(caption.label, Q(screen_.Caption(caption.objectName)));
 }
 
 }  // namespace vs

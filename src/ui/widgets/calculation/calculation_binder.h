@@ -4,29 +4,22 @@
 // no rule.
 #pragma once
 
-#include <QObject>
-#include <functional>
 #include <optional>
 
 #include "core/units.h"
 #include "ui/widgets/calculation/calculation_window_controls.h"
+#include "ui/widgets/common/screen_binder.h"
 
 namespace vs {
 
 class CalculationScreen;
 
-class CalculationBinder : public QObject {
+class CalculationBinder : public ScreenBinder {
   Q_OBJECT
  public:
   // `units` are those in force, for the accessible names' units.
-  CalculationBinder(CalculationScreen& screen, CalculationControls& controls, const UnitSettings& units,
-                    QObject* parent = nullptr);
-
-  // Fills every control from the model with the controls' signals blocked,
-  // so filling never fires an event back into the model.
-  void Refresh();
-  // Runs a model operation, then refreshes.
-  void Run(const std::function<void()>& operation);
+  CalculationBinder(QWidget& window, CalculationScreen& screen, CalculationControls& controls,
+                    const UnitSettings& units, QObject* parent = nullptr);
   // Leaves the field that has the focus, so that a typed text is taken
   // before the program acts on the screen (saving, closing, switching).
   void ConfirmFocused();
@@ -34,8 +27,10 @@ class CalculationBinder : public QObject {
   // The field whose text box has the focus, if any.
   std::optional<int> FocusedField() const;
 
-  // Called after every refresh (the window's menus follow the model too).
-  void OnRefreshed(std::function<void()> callback) { refreshed_ = std::move(callback); }
+ protected:
+  // The controls' signals are blocked while they are filled.
+  void Fill() override;
+  void AfterFill() override;
 
  private:
   void ConnectField(int i);
@@ -47,8 +42,6 @@ class CalculationBinder : public QObject {
   CalculationScreen& screen_;
   CalculationControls& c_;
   const UnitSettings& units_;
-  std::function<void()> refreshed_;
-  bool refreshing_ = false;
 };
 
 }  // namespace vs

@@ -33,10 +33,6 @@ namespace {
 constexpr std::int32_t kWidthTwips = 15375;
 constexpr std::int32_t kHeightTwips = 10830;
 
-QString CaptionOf(std::string_view objectName) {
-  return ShownCaption(DesignCaption(CalculationCaptions(), objectName).value_or(objectName));
-}
-
 CalculationSession SessionFrom(AppState& state) {
   ProductData& product = state.Product;
   return CalculationSession{.catalogue = product.Catalogue,
@@ -51,7 +47,8 @@ CalculationSession SessionFrom(AppState& state) {
                             .decimalSeparator = state.DecimalSeparator,
                             .currency = CurrencyFormatFrom(QLocale()),
                             .loadDefaults = {},
-                            .redraw = {}};
+                            .redraw = {},
+                            .phrases = PhraseLookup(state.Phrases, state.LanguageFontName)};
 }
 
 }  // namespace
@@ -62,7 +59,6 @@ CalculationWindow::CalculationWindow(AppState& state, WindowServices services, Q
       state_(state),
       services_(services) {
   setObjectName(kObjectName);
-  setWindowTitle(CaptionOf(kObjectName));
   setFont(QFont("Arial", 9));
 
   CalculationSession session = SessionFrom(state_);
@@ -72,6 +68,7 @@ CalculationWindow::CalculationWindow(AppState& state, WindowServices services, Q
                             state_.SettingsModified, state_.DecimalSeparator);
   };
   screen_ = std::make_unique<CalculationScreen>(std::move(session));
+  setWindowTitle(QString::fromStdString(screen_->Caption(kObjectName)));
 
   auto* form = new FormBackground(this);
   form->setObjectName("Form8Background");
@@ -79,7 +76,7 @@ CalculationWindow::CalculationWindow(AppState& state, WindowServices services, Q
   BuildMenus();
   controls_ = BuildCalculationControls(form);
   PlaceLoadCharts();
-  binder_ = std::make_unique<CalculationBinder>(*screen_, controls_, state_.Units);
+  binder_ = std::make_unique<CalculationBinder>(*this, *screen_, controls_, state_.Units);
   document_ = std::make_unique<CalculationDocument>(
       CalculationDocumentSession{.screen = *screen_,
                                  .prompt = services_.prompt,
@@ -98,6 +95,7 @@ CalculationWindow::CalculationWindow(AppState& state, WindowServices services, Q
       if (auto* chart = qobject_cast<LoadBarChartPicture*>(picture)) chart->Refresh();
     if (payBack_ && payBack_->isVisible()) payBack_->Refresh();
   });
+  binder_->ApplyLanguage();
   ConnectButtons();
 
   // Fixed at the design size, centred on the screen. The size the close
@@ -112,8 +110,7 @@ CalculationWindow::~CalculationWindow() = default;
 void CalculationWindow::OpenPayBack() {
   if (!payBack_) {
     payBack_ = std::make_unique<PayBackWindow>(
-        *screen_, PayBackWindowContext{&state_.Phrases, state_.LanguageFontName, CurrencyFormatFrom(QLocale()),
-                                       state_.DecimalSeparator, state_.SettingsPath()});
+        *screen_, PayBackWindowContext{CurrencyFormatFrom(QLocale()), state_.DecimalSeparator, state_.SettingsPath()});
     // The pay-back window recalculates after the dialog itself; prices
     // change nothing this window shows.
     payBack_->OnPrice([this] { ShowPriceDialog(state_, services_.prompt, payBack_.get()); });
@@ -132,8 +129,7 @@ void CalculationWindow::PlaceLoadCharts() {
     QWidget*& slot = controls_.pictures[i];
     const Season season = i == 0 ? Season::Heating : Season::Cooling;
     auto loads = [this, season] {
-      return LoadBarsOf(screen_->SeasonTexts(season), state_.DecimalSeparator,
-                        [this](std::string_view key) { return TranslatePhrase(state_.Phrases, key); });
+      return LoadBarsOf(screen_->SeasonTexts(season), state_.DecimalSeparator, screen_->Captions().Phrases());
     };
     auto* chart = new LoadBarChartPicture(season, std::move(loads), font().family(), slot->parentWidget());
     chart->setGeometry(slot->geometry());
@@ -146,7 +142,7 @@ void CalculationWindow::PlaceLoadCharts() {
 }
 
 void CalculationWindow::BuildMenus() {
-  const CaptionLookup caption = CaptionOf;
+  const CaptionLookup caption = [this](std::string_view name) { return ShownCaption(screen_->Caption(name)); };
   const FileMenu file = BuildFileMenu(this, caption, DocumentFileCommands(this));
   save_ = file.save;
   // The calculation report is not built yet.

@@ -11,6 +11,7 @@
 #include "ui/widgets/common/bound_controls.h"
 
 class QLabel;
+class QWidget;
 
 namespace vs {
 

@@ -1,6 +1,8 @@
 // The calculation window's bar chart pictures (see load_bar_chart_picture.h).
 #include "ui/widgets/calculation/load_bar_chart_picture.h"
 
+#include "ui/widgets/common/window_language.h"
+
 #include <QPainter>
 
 #include "ui/widgets/chart/qt_chart_canvas.h"
@@ -19,6 +21,12 @@ LoadBarChartPicture::LoadBarChartPicture(Season season, std::function<LoadBarTex
   setObjectName(ObjectNameFor(season));
   setAttribute(Qt::WA_OpaquePaintEvent);
   setFocusPolicy(Qt::NoFocus);
+  // The picture's own face is the one its texts are drawn in: the language's
+  // once the window takes a language.
+  QFont face = font();
+  face.setFamily(family_);
+  setFont(face);
+  MarkPictureBox(*this);
   setAccessibleName(season == Season::Heating ? QStringLiteral("Outdoor air load, heating, bar chart")
                                               : QStringLiteral("Outdoor air load, cooling, bar chart"));
 }
@@ -46,7 +54,7 @@ void LoadBarChartPicture::Describe(const LoadBarTexts& loads) {
 void LoadBarChartPicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   const ChartColour background = season_ == Season::Heating ? kHeatingChartBackground : kCoolingChartBackground;
-  QtChartCanvas canvas(painter, family_, Q(background));
+  QtChartCanvas canvas(painter, font().family(), Q(background));
   if (!loads_) {
     canvas.Clear();
     return;

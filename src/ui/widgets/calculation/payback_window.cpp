@@ -22,6 +22,7 @@
 #include "ui/widgets/common/numeric_field.h"
 #include "ui/widgets/chart/qt_chart_canvas.h"
 #include "ui/widgets/common/form_geometry.h"
+#include "ui/widgets/common/screen_binder.h"
 
 namespace vs {
 namespace {
@@ -52,14 +53,16 @@ class PayBackWindow::Graph : public QWidget {
   Graph(PayBackWindow& window, QWidget* parent) : QWidget(parent), window_(window) {
     setObjectName("Picture1");
     setAttribute(Qt::WA_OpaquePaintEvent);
+    MarkPictureBox(*this);
   }
 
   void Paint(QPaintDevice& device) const {
     QPainter painter(&device);
-    QtChartCanvas canvas(painter, window_.FontFamily(), Q(kPayBackBackground));
+    // Drawn in the picture's own face: the language's once the window takes one.
+    QtChartCanvas canvas(painter, font().family(), Q(kPayBackBackground));
     const PayBackScreen& view = window_.screen_.PayBack();
     PayBackGraphTexts texts;
-    texts.translate = [this](std::string_view key) { return window_.Phrase(std::string(key).c_str()); };
+    texts.translate = window_.screen_.PayBackCaptions().Phrases();
     texts.currency = window_.context_.currency;
     texts.symbol = view.CurrencySymbol();
     texts.decimalSeparator = window_.context_.decimalSeparator;
@@ -79,7 +82,7 @@ PayBackWindow::PayBackWindow(CalculationScreen& screen, PayBackWindowContext con
       context_(std::move(context)) {
   setObjectName(kObjectName);
   setWindowTitle(CaptionOf(kObjectName));
-  QFont font(FontFamily());
+  QFont font("Arial");
   font.setPointSizeF(9);
   setFont(font);
 
@@ -100,7 +103,7 @@ PayBackWindow::PayBackWindow(CalculationScreen& screen, PayBackWindowContext con
   message_->setObjectName("Label9(3)");
   message_->setAlignment(Qt::AlignCenter);
   message_->setGeometry(graph_->rect());
-  QFont big(FontFamily());
+  QFont big("Arial");
   big.setPointSizeF(13.5);
   message_->setFont(big);
   message_->hide();
@@ -112,32 +115,25 @@ PayBackWindow::PayBackWindow(CalculationScreen& screen, PayBackWindowContext con
   close->setPCaption(CaptionOf("ctlGraphicButton1"));
   connect(close, &ctlGraphicButton::Click, this, &QWidget::close);
 
+  binder_ = std::make_unique<ScreenBinder>(*this, screen_.PayBackCaptions());
+  binder_->OnFill([this] { Fill(); });
+  binder_->ApplyLanguage();
+
   adjustSize();
   setFixedSize(sizeHint());
   CentreOnScreen(*this);
   Refresh();
 }
 
-std::string PayBackWindow::Phrase(const char* key) const {
-  return context_.phrases ? TranslatePhrase(*context_.phrases, key) : std::string(key);
-}
+PayBackWindow::~PayBackWindow() = default;
 
-QString PayBackWindow::FontFamily() const {
-  return context_.fontName.empty() ? QStringLiteral("Arial") : Q(context_.fontName);
-}
+std::string PayBackWindow::Phrase(std::string_view key) const { return screen_.PayBackCaptions().Phrase(key); }
 
 // Rounded both ways, so a size read and written back stays where it was.
 int PayBackWindow::Pixels(int twips) const { return TwipsToPixels(*this, twips); }
 int PayBackWindow::Twips(int pixels) const { return PixelsToTwips(*this, pixels); }
 
-QString PayBackWindow::CaptionOf(std::string_view name) const {
-  for (const Caption& caption : PayBackCaptions())
-    if (caption.control == name) {
-      const std::string text(caption.text);
-      return Q(caption.translated ? Phrase(text.c_str()) : text);
-    }
-  return {};
-}
+QString PayBackWindow::CaptionOf(std::string_view name) const { return Q(screen_.PayBackCaptions().Caption(name)); }
 
 QLabel* PayBackWindow::AddLabel(const char* name, int x, int y, int w, int h, Qt::Alignment align) {
   auto* label = new QLabel(CaptionOf(name), form_);
@@ -231,7 +227,7 @@ void PayBackWindow::BuildBonus() {
   bonus_->setAccessibleName(caption->text() + " amount");
   bonus_->SetKeyFilter([this](const TextState& box, char key) { return screen_.BonusKey(box, key); });
   connect(bonus_, &QLineEdit::textChanged, this, [this](const QString& text) {
-    if (!filling_) screen_.TypeBonus(text.toStdString());
+    if (!binder_->Refreshing()) screen_.TypeBonus(text.toStdString());
   });
   connect(bonus_, &NumericField::FocusEntered, this, [this] {
     bonus_->ShowBox({bonus_->text().toStdString(), 0, static_cast<int>(bonus_->text().size())});
@@ -277,7 +273,9 @@ void PayBackWindow::OnPrice(std::function<void()> handler) {
   price_->setEnabled(static_cast<bool>(onPrice_));
 }
 
-void PayBackWindow::Refresh() {
+void PayBackWindow::Refresh() { binder_->Refresh(); }
+
+void PayBackWindow::Fill() {
   const PayBackScreen& view = screen_.PayBack();
   const PayBackTexts& t = view.Texts();
   auto set = [this](const char* name, const std::string& text) {
@@ -299,7 +297,7 @@ void PayBackWindow::Refresh() {
   set("Label7(0)", view.CurrencySymbol());
   // The pay-back rows are in kW, hours and money, which no unit choice changes.
   const UnitSettings units{};
-  const NameTranslation translate = [this](std::string_view key) { return Phrase(std::string(key).c_str()); };
+  const PhraseLookup& translate = screen_.PayBackCaptions().Phrases();
   for (const ResultRow& row : PayBackResultRows()) {
     QLabel* label = row.control.empty() || row.caption.empty()
                         ? nullptr
@@ -314,11 +312,7 @@ void PayBackWindow::Refresh() {
     const QSignalBlocker block(bonusBox_);
     bonusBox_->setChecked(view.BonusChecked());
   }
-  if (bonus_->text().toStdString() != view.BonusText()) {
-    filling_ = true;
-    bonus_->setText(Q(view.BonusText()));
-    filling_ = false;
-  }
+  if (bonus_->text().toStdString() != view.BonusText()) bonus_->setText(Q(view.BonusText()));
   message_->setVisible(view.CannotPayBackShown());
   graph_->update();
 }

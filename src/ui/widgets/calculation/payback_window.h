@@ -10,11 +10,11 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
 #include "economics/money_text.h"
-#include "lang/phrase_list.h"
 
 class QAction;
 class QCheckBox;
@@ -24,12 +24,11 @@ namespace vs {
 
 class CalculationScreen;
 class NumericField;
+class ScreenBinder;
 class ctlGraphicButton;
 
 // What the window takes from the program besides the screen.
 struct PayBackWindowContext {
-  const PhraseList* phrases = nullptr;  // null: the English texts
-  std::string fontName;                 // the language's face; empty: the design face
   CurrencyFormat currency;              // the user's, for the graph's money labels
   char decimalSeparator = '.';
   std::string settingsPath;             // where "Form9" keeps its size; empty: not kept
@@ -44,6 +43,7 @@ class PayBackWindow : public QMainWindow {
   static constexpr std::int32_t kDesignHeight = 8460;
 
   PayBackWindow(CalculationScreen& screen, PayBackWindowContext context, QWidget* parent = nullptr);
+  ~PayBackWindow() override;
 
   // Shows the screen's pay-back texts, the bonus and the message, and
   // repaints the graph.
@@ -74,8 +74,8 @@ class PayBackWindow : public QMainWindow {
   void BuildTexts();
   void BuildBonus();
   void BuildMenu();
-  std::string Phrase(const char* key) const;
-  QString FontFamily() const;
+  void Fill();
+  std::string Phrase(std::string_view key) const;
   int Pixels(int twips) const;
   int Twips(int pixels) const;
 
@@ -89,7 +89,7 @@ class PayBackWindow : public QMainWindow {
   QAction* units_ = nullptr;
   QAction* price_ = nullptr;
   std::function<void()> onUnits_, onPrice_;
-  bool filling_ = false;  // the window writes the bonus text itself
+  std::unique_ptr<ScreenBinder> binder_;
 };
 
 }  // namespace vs

@@ -17,6 +17,7 @@
 #include "ui/price/price_captions.h"
 #include "ui/widgets/common/focus_click.h"
 #include "ui/widgets/common/form_geometry.h"
+#include "ui/widgets/common/screen_binder.h"
 #include "ui/widgets/price/screen_scaling.h"
 #include "ui/widgets/common/bound_controls.h"
 
@@ -84,20 +85,6 @@ class PriceField : public QLineEdit {
   FocusClick focusClick_;
 };
 
-// A check box does not wrap its caption: one too wide for the box breaks
-// at the blank nearest its middle.
-QString Wrapped(const QAbstractButton* button, const QString& text) {
-  const int room = button->width() - button->fontMetrics().height() * 2;  // less the box
-  if (button->fontMetrics().horizontalAdvance(text) <= room) return text;
-  int best = -1;
-  for (int i = 0; i < text.size(); ++i)
-    if (text[i] == ' ' && (best < 0 || std::abs(i - text.size() / 2) < std::abs(best - text.size() / 2))) best = i;
-  if (best < 0) return text;
-  QString out = text;
-  out[best] = '\n';
-  return out;
-}
-
 QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).arg(i); }
 
 }  // namespace
@@ -108,16 +95,23 @@ PriceWindow::PriceWindow(AppState& state, Prompt& prompt, QWidget* parent) : QDi
   // A fixed frame with neither minimise nor maximise box.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                  Qt::MSWindowsFixedSizeDialogHint);
-  QFont font(state_.LanguageFontName.empty() ? QString("Arial") : Q(state_.LanguageFontName));
+  QFont font("Arial");
   font.setPointSizeF(8);
   setFont(font);
   model_ = std::make_unique<PriceScreen>(state_.Product.Prices, state_.DataPath("Price.pra"), prompt,
-                                         state_.DecimalSeparator);
+                                         state_.DecimalSeparator,
+                                         PhraseLookup(state_.Phrases, state_.LanguageFontName));
   Build();
   setFixedSize(Px(kWidth), Px(kHeight));
   // The design layout is taken before the captions change the labels.
   new ScreenScaling(this);  // owned by the dialog
-  ApplyCaptions();
+  binder_ = std::make_unique<ScreenBinder>(*this, model_->Captions());
+  binder_->OnFill([this] { Fill(); });
+  binder_->ApplyLanguage();
+  // Names of the model's table, never a wrapped caption's line break.
+  for (const Caption& c : PriceAccessibleNames())
+    if (auto* widget = findChild<QWidget*>(Q(std::string(c.control))))
+      widget->setAccessibleName(Q(model_->AccessibleName(c.control)));
   CentreOnScreen(*this);
   model_->Init();
   ShowModel();
@@ -196,11 +190,11 @@ void PriceWindow::BuildRows() {
       field->setGeometry(Px(kColumnLeft[c]), Px(y), Px(kColumnWidth), Px(kRowHeight));
       if (c == PriceScreen::kAerivo) field->setMaxLength(static_cast<int>(PriceScreen::kPriceLength));
       connect(field, &QLineEdit::textEdited, this, [this, c, i](const QString& text) {
-        if (!filling_) model_->EditPrice(c, i, S(text));
+        if (!Filling()) model_->EditPrice(c, i, S(text));
       });
       field->left = [this, c, i] {
         model_->LeavePrice(c, i);
-        ShowRows();
+        ShowModel();
       };
       field->enter = [this, c, i] { MoveFocus({PriceScreen::Focus::Price, c, i}); };
       prices_[static_cast<std::size_t>(c)][static_cast<std::size_t>(i)] = field;
@@ -211,11 +205,11 @@ void PriceWindow::BuildRows() {
   rows_->setGeometry(Px(kScrollLeft), Px(kRowTop), Px(17), Px(PriceScreen::kRows * kRowHeight));
   rows_->setPageStep(PriceScreen::kRows);
   connect(rows_, &QScrollBar::valueChanged, this, [this](int v) {
-    if (filling_) return;
+    if (Filling()) return;
     // A price still being typed belongs to the row it was typed in.
     if (auto* field = dynamic_cast<PriceField*>(focusWidget()); field && field->left) field->left();
     model_->Scroll(v);
-    ShowRows();
+    ShowModel();
   });
 }
 
@@ -244,7 +238,7 @@ void PriceWindow::BuildPercent(int j) {
   field->setMaxLength(static_cast<int>(PriceScreen::kPercentLength));
   field->setGeometry(Px(x + 54), Px(338), Px(32), Px(20));
   connect(field, &QLineEdit::textEdited, this, [this, j](const QString& text) {
-    if (!filling_) model_->EditPercent(j, S(text));
+    if (!Filling()) model_->EditPercent(j, S(text));
   });
   field->left = [this, j] {
     model_->LeavePercent(j);
@@ -261,35 +255,18 @@ void PriceWindow::BuildPercent(int j) {
   bar->setPageStep(1);
   bar->setGeometry(Px(x + 86), Px(338), Px(16), Px(20));
   connect(bar, &QScrollBar::valueChanged, this, [this, j](int v) {
-    if (filling_) return;
+    if (Filling()) return;
     model_->ScrollPercent(j, 100 - v);
     ShowModel();
   });
   percentBars_[static_cast<std::size_t>(j)] = bar;
 }
 
-void PriceWindow::ApplyCaptions() {
-  for (const Caption& c : PriceCaptions()) {
-    const std::string text = c.translated ? TranslatePhrase(state_.Phrases, c.text) : std::string(c.text);
-    const QString name = Q(std::string(c.control));
-    if (name == objectName()) {
-      setWindowTitle(Q(text));
-    } else if (auto* label = findChild<QLabel*>(name)) {
-      label->setText(ShownCaption(text));
-      if (label->property("autoSize").toBool()) label->adjustSize();
-    } else if (auto* button = findChild<QAbstractButton*>(name)) {
-      button->setText(Wrapped(button, ShownCaption(text)));
-    }
-  }
-  // Names of the model's table, never a wrapped caption's line break.
-  const auto translate = [this](std::string_view key) { return TranslatePhrase(state_.Phrases, key); };
-  for (const Caption& c : PriceAccessibleNames())
-    if (auto* widget = findChild<QWidget*>(Q(std::string(c.control))))
-      widget->setAccessibleName(Q(PriceAccessibleName(c.control, translate)));
-}
+void PriceWindow::ShowModel() { binder_->Refresh(); }
 
-void PriceWindow::ShowModel() {
-  filling_ = true;
+bool PriceWindow::Filling() const { return binder_ && binder_->Refreshing(); }
+
+void PriceWindow::Fill() {
   rows_->setRange(0, model_->ScrollMax());
   rows_->setValue(model_->ScrollValue());
   showSensible_->setChecked(model_->ShowSensible());
@@ -300,17 +277,10 @@ void PriceWindow::ShowModel() {
     percentBars_[k]->setValue(100 - model_->PercentScroll(j));
   }
   if (currency_->text() != Q(model_->CurrencyText())) currency_->setText(Q(model_->CurrencyText()));
-  filling_ = false;
-  ShowRows();
+  FillRows();
 }
 
-void PriceWindow::ShowRows() {
-  filling_ = true;
-  const std::string symbol = state_.Product.Prices.empty() ? std::string() : state_.Product.Prices[0].CurrencySymbol;
-  const std::string heads[3] = {TranslatePhrase(state_.Phrases, "Aerivo"),
-                                TranslatePhrase(state_.Phrases, "Sensible heat exchanger"),
-                                TranslatePhrase(state_.Phrases, "Conventional ventilator")};
-  const std::string price = TranslatePhrase(state_.Phrases, "Price");
+void PriceWindow::FillRows() {
   for (int i = 0; i < PriceScreen::kRows; ++i) {
     const PriceScreen::Row& row = model_->RowAt(i);
     QLabel* name = names_[static_cast<std::size_t>(i)];
@@ -322,12 +292,9 @@ void PriceWindow::ShowRows() {
       if (field->text() != text) field->setText(text);
       field->setVisible(row.visible);
       field->setEnabled(model_->ColumnEnabled(c));
-      std::string accessible = heads[c] + " " + price + " " + row.name;
-      if (!symbol.empty()) accessible += " (" + symbol + ")";
-      field->setAccessibleName(Q(accessible));
+      field->setAccessibleName(Q(model_->PriceAccessibleName(c, i)));
     }
   }
-  filling_ = false;
 }
 
 void PriceWindow::MoveFocus(const PriceScreen::Focus& from) {

@@ -18,6 +18,7 @@ class QScrollBar;
 namespace vs {
 
 struct AppState;
+class ScreenBinder;
 
 class PriceWindow : public QDialog {
  public:
@@ -35,16 +36,18 @@ class PriceWindow : public QDialog {
   void Build();
   void BuildRows();
   void BuildPercent(int j);
-  void ApplyCaptions();
   void ShowModel();  // puts the model's texts and states into the controls
-  void ShowRows();
+  void Fill();
+  void FillRows();
+  // Whether the program is writing into the controls: their events are its own.
+  bool Filling() const;
   void MoveFocus(const PriceScreen::Focus& from);
   void PressOk();
   void PressCancel();
 
   AppState& state_;
   std::unique_ptr<PriceScreen> model_;
-  bool filling_ = false;  // the model's texts go in; no edits from them
+  std::unique_ptr<ScreenBinder> binder_;
   std::array<QLabel*, PriceScreen::kRows> names_{};
   std::array<std::array<QLineEdit*, PriceScreen::kRows>, 3> prices_{};
   std::array<QLineEdit*, 2> percents_{};

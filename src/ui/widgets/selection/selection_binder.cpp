@@ -34,18 +34,11 @@ int OptionOf(HeaterMode mode) { return mode == HeaterMode::Power ? 0 : 1; }
 
 }  // namespace
 
-SelectionBinder::SelectionBinder(SelectionScreen& screen, SelectionControls& controls, QObject* parent)
-    : QObject(parent), screen_(screen), c_(controls) {
+SelectionBinder::SelectionBinder(QWidget& window, SelectionScreen& screen, SelectionControls& controls,
+                                 QObject* parent)
+    : ScreenBinder(window, screen.Captions(), parent), screen_(screen), c_(controls) {
   for (const FieldControls& f : c_.fields) ConnectField(f);
   ConnectChoices();
-}
-
-void SelectionBinder::Run(const std::function<void()>& operation) {
-  // Filling the controls can move the focus (a disabled field loses it);
-  // the events that follow are the program's own and run nothing.
-  if (refreshing_) return;
-  operation();
-  Refresh();
 }
 
 void SelectionBinder::ConnectField(const FieldControls& f) {
@@ -107,21 +100,21 @@ void SelectionBinder::ConfirmFocused() {
   if (const auto field = FocusedField()) Run([&] { screen_.Confirm(*field); });
 }
 
-void SelectionBinder::Refresh() {
-  refreshing_ = true;
+void SelectionBinder::Fill() {
   RefreshFields();
   RefreshChoices();
   RefreshList();
   RefreshResults();
   c_.form->update();  // the wells follow the fields shown
-  refreshing_ = false;
+}
+
+void SelectionBinder::AfterFill() {
   // The field that keeps the focus stays green, also after the program
   // confirmed it or after filling moved the focus into it.
   if (const auto field = FocusedField(); field && !screen_.Highlighted(*field)) {
     screen_.Focus(*field);
     c_.Find(*field)->text->SetHighlighted(true);
   }
-  if (refreshed_) refreshed_();
 }
 
 void SelectionBinder::RefreshFields() {
@@ -191,16 +184,15 @@ void SelectionBinder::RefreshChoices() {
   const char* fanSpeedCaptions[4] = {"Label1(4)", "Label1(1)", "Label1(2)", "Label1(3)"};
   for (std::size_t i = 0; i < c_.fanSpeeds.size(); ++i) {
     const QSignalBlocker block(c_.fanSpeeds[i]);
-    c_.fanSpeeds[i]->setAccessibleName("Fan speed class " + caption(fanSpeedCaptions[i]));
+    c_.fanSpeeds[i]->setAccessibleName(Q(screen_.Captions().Phrase("Fan speed class")) + " " +
+                                       caption(fanSpeedCaptions[i]));
     c_.fanSpeeds[i]->setChecked(screen_.FanSpeedChecked(static_cast<int>(i)));
     c_.fanSpeeds[i]->setEnabled(screen_.FanSpeedEnabled(static_cast<int>(i)));
   }
 
-  for (const CaptionLabel& caption : c_.captions) {
-    SetTextIfChanged(caption.label, ShownCaption(screen_.Caption(caption.objectName)));
-    // The captions over the diagram stay in front of it.
+  // The captions over the diagram stay in front of it.
+  for (const CaptionLabel& caption : c_.captions)
     if (caption.objectName.starts_with("lblInOut")) caption.label->raise();
-  }
 }
 
 void SelectionBinder::RefreshList() {
@@ -224,7 +216,7 @@ void SelectionBinder::RefreshResults() {
   for (const ResultLabel& r : c_.results) {
     const std::string text = screen_.TextOf(r.row->name);
     SetTextIfChanged(r.label, Q(text));
-    ShowResultAccessibly(r.label, Q(ResultAccessibleName(*r.row, units)),
+    ShowResultAccessibly(r.label, Q(ResultAccessibleName(*r.row, units, "", screen_.Captions().Phrases())),
                          Q(ResultAccessibleValue(*r.row, text, units)));
   }
 }

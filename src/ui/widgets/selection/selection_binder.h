@@ -3,27 +3,20 @@
 // every control is filled again from the model. The binder adds no rule.
 #pragma once
 
-#include <QObject>
-#include <functional>
 #include <optional>
 
 #include "ui/selection/selection_fields.h"
+#include "ui/widgets/common/screen_binder.h"
 #include "ui/widgets/selection/selection_controls.h"
 
 namespace vs {
 
 class SelectionScreen;
 
-class SelectionBinder : public QObject {
+class SelectionBinder : public ScreenBinder {
   Q_OBJECT
  public:
-  SelectionBinder(SelectionScreen& screen, SelectionControls& controls, QObject* parent = nullptr);
-
-  // Fills every control from the model. Signals of the controls are blocked
-  // meanwhile, so filling never fires an event back into the model.
-  void Refresh();
-  // Runs a model operation, then refreshes.
-  void Run(const std::function<void()>& operation);
+  SelectionBinder(QWidget& window, SelectionScreen& screen, SelectionControls& controls, QObject* parent = nullptr);
   // Confirms the field that has the focus, so that a typed text is taken
   // before the program acts on the screen (saving, printing, closing).
   void ConfirmFocused();
@@ -32,8 +25,10 @@ class SelectionBinder : public QObject {
   // The field whose text box has the focus, if any.
   std::optional<SelField> FocusedField() const;
 
-  // Called after every refresh (the window's menus follow the model too).
-  void OnRefreshed(std::function<void()> callback) { refreshed_ = std::move(callback); }
+ protected:
+  // Signals of the controls are blocked while they are filled.
+  void Fill() override;
+  void AfterFill() override;
 
  private:
   void ConnectField(const FieldControls& f);
@@ -45,8 +40,6 @@ class SelectionBinder : public QObject {
 
   SelectionScreen& screen_;
   SelectionControls& c_;
-  std::function<void()> refreshed_;
-  bool refreshing_ = false;
 };
 
 }  // namespace vs

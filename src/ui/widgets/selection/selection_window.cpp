@@ -31,10 +31,6 @@ namespace {
 constexpr int kWidthTwips = 15375;
 constexpr int kHeightTwips = 10830;
 
-QString CaptionOf(std::string_view objectName) {
-  return ShownCaption(SelectionDesignCaption(objectName).value_or(objectName));
-}
-
 SelectionSession SessionFrom(AppState& state, Prompt& prompt, std::function<void()> redrawChart) {
   ProductData& product = state.Product;
   auto loadPreferences = [&state] {
@@ -56,7 +52,8 @@ SelectionSession SessionFrom(AppState& state, Prompt& prompt, std::function<void
                           .prompt = &prompt,
                           .loadPreferences = loadPreferences,
                           .readDefaults = readDefaults,
-                          .redrawChart = redrawChart};
+                          .redrawChart = redrawChart,
+                          .phrases = PhraseLookup(state.Phrases, state.LanguageFontName)};
 }
 
 }  // namespace
@@ -67,12 +64,12 @@ SelectionWindow::SelectionWindow(AppState& state, WindowServices services, QWidg
       state_(state),
       services_(services) {
   setObjectName(kObjectName);
-  setWindowTitle(CaptionOf(kObjectName));
   setFont(QFont("Arial", 9));
 
   screen_ = std::make_unique<SelectionScreen>(SessionFrom(state_, services_.prompt, [this] {
     if (chart_) chart_->Redraw();
   }));
+  setWindowTitle(QString::fromStdString(screen_->Caption(kObjectName)));
   document_ = std::make_unique<SelectionDocument>(SelectionDocumentSession{.screen = *screen_,
                                                                            .prompt = services_.prompt,
                                                                            .dialogs = services_.dialogs,
@@ -84,8 +81,9 @@ SelectionWindow::SelectionWindow(AppState& state, WindowServices services, QWidg
   setCentralWidget(form);
   BuildMenus();
   controls_ = BuildSelectionControls(form);
-  binder_ = std::make_unique<SelectionBinder>(*screen_, controls_);
+  binder_ = std::make_unique<SelectionBinder>(*this, *screen_, controls_);
   binder_->OnRefreshed([this] { RefreshMenus(); });
+  binder_->ApplyLanguage();
   ConnectButtons();
 
   // Loaded on its first showing; the marks it shows are those of the
@@ -111,7 +109,7 @@ SelectionWindow::SelectionWindow(AppState& state, WindowServices services, QWidg
 SelectionWindow::~SelectionWindow() = default;
 
 void SelectionWindow::BuildMenus() {
-  const CaptionLookup caption = CaptionOf;
+  const CaptionLookup caption = [this](std::string_view name) { return ShownCaption(screen_->Caption(name)); };
   const FileMenu file = BuildFileMenu(this, caption, DocumentFileCommands(this));
   save_ = file.save;
   // The selection report is not built yet: its entry stays disabled.
