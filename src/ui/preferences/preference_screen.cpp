@@ -10,7 +10,22 @@
 
 namespace vs {
 
-PreferenceScreen::PreferenceScreen(PreferenceSession session) : s_(std::move(session)) {}
+namespace {
+
+// The names of the rows (Label23) are the model list's entries, which no
+// language changes.
+constexpr Caption kForm1[] = {
+    {"Form1", "ORVANTIS  Aerivo Selection ", false},
+    {"Label25(0)", "Preference Models"},
+    {"Command1", "OK"},
+};
+
+}  // namespace
+
+std::span<const Caption> PreferenceScreen::CaptionTable() { return kForm1; }
+
+PreferenceScreen::PreferenceScreen(PreferenceSession session)
+    : s_(std::move(session)), captions_(kForm1, s_.phrases) {}
 
 SelectionContext PreferenceScreen::Context() {
   return SelectionContext{.catalogue = s_.catalogue,

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <functional>
+#include <span>
 #include <string>
 
 #include "app/settings_file.h"
@@ -14,6 +15,7 @@
 #include "core/units.h"
 #include "selection/model_performance.h"
 #include "selection/selection_state.h"
+#include "ui/screen/screen_captions.h"
 
 namespace vs {
 
@@ -30,6 +32,8 @@ struct PreferenceSession {
   // A mark changed by the user: the selection screen rebuilds its model
   // list, chooses its first entry, computes, and the chart draws again.
   std::function<void()> selectionChanged;
+  // The language in force.
+  PhraseLookup phrases{};
 };
 
 class PreferenceScreen {
@@ -38,6 +42,12 @@ class PreferenceScreen {
   static constexpr int kAllBox = 0;  // Check2(0); Check2(1..8) are the rows
 
   explicit PreferenceScreen(PreferenceSession session);
+
+  // The window's fixed texts: objectName and English design text.
+  static std::span<const vs::Caption> CaptionTable();
+  // The window's captions in the language in force.
+  std::string Caption(std::string_view objectName) const { return captions_.Caption(objectName); }
+  const ScreenCaptions& Captions() const { return captions_; }
 
   // ---- Showing and hiding ---------------------------------------------
   // The first showing loads the window (scroll bar at 1); a later one, after
@@ -96,6 +106,7 @@ class PreferenceScreen {
   SelectionContext Context();
 
   PreferenceSession s_;
+  ScreenCaptions captions_;
   std::array<Row, kRows + 1> rows_;
   int scroll_ = 1;
   bool eventsEnabled_ = false;

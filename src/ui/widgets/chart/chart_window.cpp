@@ -18,12 +18,14 @@
 #include "core/numbers.h"
 #include "core/prompt.h"
 #include "lang/phrase_list.h"
-#include "ui/charts/psychro_chart_names.h"
+#include "ui/charts/chart_screen.h"
 #include "ui/screen/accessible_text.h"
 #include "ui/widgets/common/accessible_names.h"
 #include "ui/widgets/chart/chart_picture.h"
 #include "ui/widgets/price/price_window.h"
 #include "ui/widgets/common/form_geometry.h"
+#include "ui/widgets/common/screen_binder.h"
+#include "ui/widgets/common/window_language.h"
 
 namespace vs {
 namespace {
@@ -38,9 +40,6 @@ constexpr std::int32_t kSmallestTwips = 360;
 constexpr int kFrameWidth = 2712;
 constexpr int kFrameHeight = 1344;
 
-constexpr const char* kReadoutNames[6] = {"Dry bulb temperature", "Wet bulb temperature", "Dew point",
-                                          "Relative humidity",    "Absolute humidity",    "Enthalpy"};
-
 QString Q(const std::string& text) { return QString::fromStdString(text); }
 
 }  // namespace
@@ -52,11 +51,17 @@ ChartWindowSize UsableChartWindowSize(std::int32_t height, std::int32_t width) {
 }
 
 ChartWindow::ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent, Qt::Window), state_(state), prompt_(prompt), dialogs_(dialogs) {
+    : QMainWindow(parent, Qt::Window),
+      state_(state),
+      prompt_(prompt),
+      dialogs_(dialogs),
+      model_(std::make_unique<ChartScreen>(ChartSession{.selection = state.Selection,
+                                                        .units = state.Units,
+                                                        .decimalSeparator = state.DecimalSeparator,
+                                                        .phrases = PhraseLookup(state.Phrases, state.LanguageFontName)})) {
   setObjectName(kObjectName);
-  setWindowTitle(Q(TranslatePhrase(state_.Phrases, "Psychometric chart")));
   QFont font("Arial");
-  font.setPointSizeF(10.5);
+  font.setPointSizeF(8.25);
   font.setBold(true);
   setFont(font);
   QPalette grey = palette();
@@ -65,39 +70,33 @@ ChartWindow::ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, 
 
   picture_ = new ChartPicture(
       [this] {
-        ChartTexts texts;
-        const PhraseList& phrases = state_.Phrases;
-        texts.translate = PhraseLookup(phrases, state_.LanguageFontName);
-        // The captions of the hidden Label2(4) and Label2(5).
-        texts.outdoorAirLoad = TranslatePhrase(phrases, "Outdoor air load");
-        texts.heatRecovery = TranslatePhrase(phrases, "Aerivo heat recovery");
-        texts.decimalSeparator = state_.DecimalSeparator;
         // The read-out panel lies over the picture's corner: no text goes under it.
+        double coveredWidth = 0, coveredHeight = 0;
         if (frame_ && picture_ && picture_->width() > 0 && picture_->height() > 0) {
-          texts.coveredWidth = static_cast<double>(frame_->width()) / picture_->width();
-          texts.coveredHeight = static_cast<double>(frame_->height()) / picture_->height();
+          coveredWidth = static_cast<double>(frame_->width()) / picture_->width();
+          coveredHeight = static_cast<double>(frame_->height()) / picture_->height();
         }
-        QString family = state_.LanguageFontName.empty() ? QStringLiteral("Arial") : Q(state_.LanguageFontName);
-        return ChartScene{state_.Selection, state_.Units, std::move(texts), family};
+        // Drawn in the picture's own face: the language's once the window takes one.
+        return ChartScene{model_->Selection(), model_->Units(), model_->Texts(coveredWidth, coveredHeight),
+                          picture_ ? picture_->font().family() : QStringLiteral("Arial")};
       },
       this);
+  MarkPictureBox(*picture_);
   setCentralWidget(picture_);
-  {
-    const PhraseList& phrases = state_.Phrases;
-    const PhraseLookup translate(phrases, state_.LanguageFontName);
-    picture_->setAccessibleName(Q(PsychroChartAccessibleName(translate)));
-    picture_->setAccessibleDescription(Q(PsychroChartAccessibleDescription(translate)));
-  }
+  picture_->setAccessibleName(Q(model_->PictureAccessibleName()));
+  picture_->setAccessibleDescription(Q(model_->PictureAccessibleDescription()));
   picture_->OnPointer([this](double x, double y) { ShowReadout(x, y); });
-  picture_->CopyAction()->setText(Q(TranslatePhrase(state_.Phrases, "Copy")));
-  picture_->SaveAsAction()->setText(Q(TranslatePhrase(state_.Phrases, "Save as\xE2\x80\xA6")));
+  picture_->CopyAction()->setText(Q(model_->Captions().Phrase("Copy")));
+  picture_->SaveAsAction()->setText(Q(model_->Captions().Phrase("Save as\xE2\x80\xA6")));
   connect(picture_->CopyAction(), &QAction::triggered, this, &ChartWindow::CopyChart);
   connect(picture_->SaveAsAction(), &QAction::triggered, this, &ChartWindow::SaveChartAs);
 
   BuildMenu();
   BuildReadoutPanel();
-  SetReadout({});
-  SetReadoutUnits();
+  binder_ = std::make_unique<ScreenBinder>(*this, model_->Captions());
+  binder_->OnFill([this] { Fill(); });
+  binder_->ApplyLanguage();
+  Refresh();
   ApplyStoredSize();
   state_.ChartOpen = true;
 }
@@ -111,24 +110,23 @@ int ChartWindow::Pixels(int twips) const { return TwipsToPixels(*this, twips); }
 int ChartWindow::Twips(int pixels) const { return PixelsToTwips(*this, pixels); }
 
 void ChartWindow::BuildMenu() {
-  auto add = [this](QMenu* menu, const char* name, const char* caption) {
-    QAction* action = menu->addAction(Q(TranslatePhrase(state_.Phrases, caption)));
+  auto add = [this](QMenu* menu, const char* name) {
+    QAction* action = menu->addAction(Q(model_->Caption(name)));
     action->setObjectName(name);
     return action;
   };
-  QMenu* option = menuBar()->addMenu(Q(TranslatePhrase(state_.Phrases, "Option")));
+  QMenu* option = menuBar()->addMenu(Q(model_->Caption("mnuOption")));
   option->setObjectName("mnuOption");
   // The units dialog is not built yet.
-  add(option, "mnuUnits", "Units")->setEnabled(false);
-  connect(add(option, "mnuPrice", "Price"), &QAction::triggered, this,
-          [this] { ShowPriceDialog(state_, prompt_, this); });
-  connect(add(option, "mnuModels", "Models"), &QAction::triggered, this, [this] {
+  add(option, "mnuUnits")->setEnabled(false);
+  connect(add(option, "mnuPrice"), &QAction::triggered, this, [this] { ShowPriceDialog(state_, prompt_, this); });
+  connect(add(option, "mnuModels"), &QAction::triggered, this, [this] {
     if (models_) models_();
   });
 }
 
 void ChartWindow::BuildReadoutPanel() {
-  frame_ = new QGroupBox(Q(TranslatePhrase(state_.Phrases, "Psychromelric Points")), picture_);
+  frame_ = new QGroupBox(picture_);
   frame_->setObjectName("Frame1");
   frame_->setGeometry(0, 0, Pixels(kFrameWidth), Pixels(kFrameHeight));
   frame_->setAutoFillBackground(true);
@@ -145,7 +143,7 @@ void ChartWindow::BuildReadoutPanel() {
   grid->setVerticalSpacing(1);
   grid->setColumnStretch(0, 1);
   for (int i = 0; i < 6; ++i) {
-    auto* name = new QLabel(Q(TranslatePhrase(state_.Phrases, kReadoutNames[i])), frame_);
+    auto* name = new QLabel(frame_);
     name->setObjectName(QString("Label4(%1)").arg(i));
     auto* value = new QLabel(frame_);
     value->setObjectName(QString("Label1(%1)").arg(i));
@@ -168,28 +166,25 @@ void ChartWindow::BuildReadoutPanel() {
   }
 
   // The texts of the two load markers: hidden, kept for the language files.
-  const std::pair<int, const char*> markers[] = {{4, "Outdoor air load"}, {5, "Aerivo heat recovery"}};
-  for (const auto& [index, text] : markers) {
-    auto* label = new QLabel(Q(TranslatePhrase(state_.Phrases, text)), picture_);
+  for (int index : {4, 5}) {
+    auto* label = new QLabel(picture_);
     label->setObjectName(QString("Label2(%1)").arg(index));
     label->hide();
   }
 }
 
-void ChartWindow::SetReadout(const ChartReadoutValues& values) {
-  const auto units = ChartReadoutUnitTexts(state_.Units);
+void ChartWindow::Fill() {
+  const ChartReadoutValues& values = model_->Readout();
   for (std::size_t i = 0; i < values.size(); ++i) {
     values_[i]->setText(Q(values[i]));
-    // Read as "Dry bulb temperature under the pointer (°C)", value "21.5 °C".
-    ShowResultAccessibly(values_[i],
-                         Q(TranslatePhrase(state_.Phrases, kReadoutNames[i]) + " under the pointer (" + units[i] + ")"),
-                         Q(SpokenValue(values[i], units[i])));
+    ShowResultAccessibly(values_[i], Q(model_->ReadoutAccessibleName(static_cast<int>(i))),
+                         Q(model_->ReadoutAccessibleValue(static_cast<int>(i))));
   }
 }
 
-void ChartWindow::SetReadoutUnits() {
-  const auto texts = ChartReadoutUnitTexts(state_.Units);
-  for (std::size_t i = 0; i < texts.size(); ++i) units_[i]->setText(Q(texts[i]));
+void ChartWindow::Refresh() {
+  binder_->Refresh();
+  // The names and units may have grown with the language or the units.
   FitReadoutFrame();
 }
 
@@ -221,12 +216,12 @@ void ChartWindow::showEvent(QShowEvent* event) {
 
 void ChartWindow::Redraw() {
   if (!state_.ChartOpen) return;
+  // The read-out's unit captions follow a unit switch as the chart does.
+  Refresh();
   picture_->update();
 }
 
-void ChartWindow::ShowReadout(double x, double y) {
-  SetReadout(ShowChartReadout(x, y, state_.Units, state_.DecimalSeparator));
-}
+void ChartWindow::ShowReadout(double x, double y) { binder_->Run([&] { model_->Point(x, y); }); }
 
 std::array<QString, 6> ChartWindow::ReadoutTexts() const {
   std::array<QString, 6> texts;
@@ -266,7 +261,8 @@ void ChartWindow::closeEvent(QCloseEvent* event) {
 void ChartWindow::changeEvent(QEvent* event) {
   // Losing the focus empties the read-out: the pointer is elsewhere now.
   // (isActiveWindow would count the selection window, its parent, as this.)
-  if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() != this) SetReadout({});
+  if (event->type() == QEvent::ActivationChange && QApplication::activeWindow() != this && binder_)
+    binder_->Run([this] { model_->Leave(); });
   QMainWindow::changeEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 #include "ui/charts/chart_readout.h"
 
@@ -20,6 +21,8 @@ namespace vs {
 
 struct AppState;
 class ChartPicture;
+class ChartScreen;
+class ScreenBinder;
 class FileDialogs;
 class Prompt;
 
@@ -35,6 +38,8 @@ class ChartWindow : public QMainWindow {
   // read, ChartOpen set. The window is not shown.
   ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, QWidget* parent = nullptr);
   ~ChartWindow() override;
+
+  ChartScreen& Model() const { return *model_; }
 
   // Draws the chart again from the current selection; nothing while the
   // chart is not open.
@@ -61,8 +66,8 @@ class ChartWindow : public QMainWindow {
  private:
   void BuildMenu();
   void BuildReadoutPanel();
-  void SetReadout(const ChartReadoutValues& values);
-  void SetReadoutUnits();
+  void Fill();
+  void Refresh();
   void FitReadoutFrame();
   void ApplyStoredSize();
   int Pixels(int twips) const;
@@ -71,6 +76,8 @@ class ChartWindow : public QMainWindow {
   AppState& state_;
   Prompt& prompt_;
   FileDialogs& dialogs_;
+  std::unique_ptr<ChartScreen> model_;
+  std::unique_ptr<ScreenBinder> binder_;
   ChartPicture* picture_ = nullptr;
   QGroupBox* frame_ = nullptr;
   std::array<QLabel*, 6> values_{};

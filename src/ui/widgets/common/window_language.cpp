@@ -25,6 +25,7 @@ namespace {
 
 constexpr const char* kPictureBox = "vsPictureBox";
 constexpr const char* kAutoSize = "autoSize";
+constexpr const char* kDesignFamily = "vsDesignFamily";
 
 // Controls whose texts are list entries or numbers: they and everything
 // inside them keep the design font.
@@ -89,8 +90,9 @@ QString Wrapped(const QAbstractButton& button, const QString& text) {
 void MarkPictureBox(QWidget& picture) { picture.setProperty(kPictureBox, true); }
 
 void ApplyLanguageFont(QWidget& window, const std::string& face) {
-  if (face.empty()) return;
-  const QString family = QString::fromStdString(face);
+  // A window that never took a language keeps its design fonts as they are.
+  if (face.empty() && !window.property(kDesignFamily).isValid()) return;
+  window.setProperty(kDesignFamily, true);
   // The keepers are pinned first: a frame's new face would otherwise pass
   // on to a combo box inside it.
   QList<QWidget*> keepers;
@@ -99,6 +101,13 @@ void ApplyLanguageFont(QWidget& window, const std::string& face) {
   QList<QWidget*> takers;
   CollectTakers(&window, takers);
   for (QWidget* w : takers) {
+    // The design face is remembered, so a language without a font (English)
+    // brings it back.
+    if (!w->property(kDesignFamily).isValid()) {
+      const auto* button = qobject_cast<const ctlGraphicButton*>(w);
+      w->setProperty(kDesignFamily, button ? button->pFont().family() : w->font().family());
+    }
+    const QString family = face.empty() ? w->property(kDesignFamily).toString() : QString::fromStdString(face);
     if (auto* button = qobject_cast<ctlGraphicButton*>(w)) {
       QFont font = button->pFont();
       font.setFamily(family);

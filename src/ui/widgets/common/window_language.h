@@ -21,8 +21,9 @@ class ScreenCaptions;
 // it takes the language's face, and draws its texts in its current face.
 void MarkPictureBox(QWidget& picture);
 
-// The language's face on every control of `window` that takes it; nothing
-// when `face` is empty (the design fonts stay).
+// The language's face on every control of `window` that takes it; with an
+// empty `face` the design faces (those the controls had before the first
+// language) come back.
 void ApplyLanguageFont(QWidget& window, const std::string& face);
 
 // Sets the captions of the controls of a window from its caption table,

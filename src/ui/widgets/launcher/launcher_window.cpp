@@ -10,6 +10,7 @@
 #include "app/qt/qt_prompt.h"
 #include "ui/widgets/calculation/calculation_window.h"
 #include "ui/widgets/common/form_geometry.h"
+#include "ui/widgets/common/screen_binder.h"
 #include "ui/widgets/selection/selection_window.h"
 
 namespace vs {
@@ -22,11 +23,10 @@ LauncherWindow::LauncherWindow(AppState& state, Prompt& prompt, std::optional<Wi
       services_(services),
       model_(state, prompt) {
   setObjectName("Form11");
-  setWindowTitle(LauncherScreen::kCaption);
   QtPrompt::SetApplicationTitle(LauncherScreen::kCaption);
 
   auto* layout = new QVBoxLayout(this);
-  auto* label = new QLabel("Language", this);
+  auto* label = new QLabel(this);
   label->setObjectName("Label1");
   language_ = new QComboBox(this);
   language_->setObjectName("cboLanguage");
@@ -36,9 +36,8 @@ LauncherWindow::LauncherWindow(AppState& state, Prompt& prompt, std::optional<Wi
   layout->addWidget(language_);
   layout->addSpacing(12);
 
-  const char* captions[3] = {"Aerivo Selection", "Aerivo Economical Calculation", "Exit"};
   for (int i = 0; i < 3; ++i) {
-    commands_[i] = new QPushButton(captions[i], this);
+    commands_[i] = new QPushButton(this);
     commands_[i]->setObjectName(QString("Command1(%1)").arg(i));
     commands_[i]->setMinimumHeight(32);
     layout->addWidget(commands_[i]);
@@ -46,18 +45,43 @@ LauncherWindow::LauncherWindow(AppState& state, Prompt& prompt, std::optional<Wi
   }
   setMinimumWidth(320);
 
-  filling_ = true;
+  binder_ = std::make_unique<ScreenBinder>(*this, model_.Captions());
+  binder_->OnFill([this] { Fill(); });
+  // The stored language is chosen by the load; the window then shows it.
   model_.Load();
-  for (const auto& name : model_.Languages()) language_->addItem(QString::fromStdString(name));
-  language_->setCurrentIndex(model_.SelectedIndex());
-  filling_ = false;
+  binder_->ApplyLanguage();
+  binder_->Refresh();
   connect(language_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
-    if (!filling_) model_.ChooseLanguage(index);
+    if (!binder_->Refreshing()) ChooseLanguage(index);
   });
-  for (int i = 0; i < 2; ++i) commands_[i]->setEnabled(model_.SystemAvailable(i) && services_.has_value());
 
   adjustSize();
   CentreOnScreen(*this);
+}
+
+LauncherWindow::~LauncherWindow() = default;
+
+void LauncherWindow::Fill() {
+  QStringList names;
+  for (const auto& name : model_.Languages()) names << QString::fromStdString(name);
+  QStringList shown;
+  for (int i = 0; i < language_->count(); ++i) shown << language_->itemText(i);
+  if (shown != names) {
+    language_->clear();
+    language_->addItems(names);
+  }
+  language_->setCurrentIndex(model_.SelectedIndex());
+  for (int i = 0; i < 2; ++i) commands_[i]->setEnabled(model_.SystemAvailable(i) && services_.has_value());
+}
+
+void LauncherWindow::ChooseLanguage(int index) {
+  const bool loaded = model_.ChooseLanguage(index);
+  // The launcher shows the language at once (a failed one fell back to
+  // English); windows loaded later show it too.
+  binder_->ApplyLanguage();
+  binder_->Refresh();
+  adjustSize();
+  if (loaded && languageChanged_) languageChanged_();
 }
 
 void LauncherWindow::OnCommand(int index) {

@@ -3,6 +3,8 @@
 #pragma once
 
 #include <QWidget>
+#include <functional>
+#include <memory>
 #include <optional>
 
 #include "ui/launcher/launcher_screen.h"
@@ -13,27 +15,37 @@ class QPushButton;
 
 namespace vs {
 
+class ScreenBinder;
+
 class LauncherWindow : public QWidget {
   Q_OBJECT
  public:
   // Without `services` the launcher opens no screen (its tests need none).
   LauncherWindow(AppState& state, Prompt& prompt, std::optional<WindowServices> services = std::nullopt,
                  QWidget* parent = nullptr);
+  ~LauncherWindow() override;
 
   LauncherScreen& model() { return model_; }
+
+  // After a language change that loaded a language (the units dialog is
+  // loaded again so that it shows it).
+  void OnLanguageChanged(std::function<void()> handler) { languageChanged_ = std::move(handler); }
 
  protected:
   void closeEvent(QCloseEvent* event) override;
 
  private:
   void OnCommand(int index);
+  void Fill();
+  void ChooseLanguage(int index);
 
   AppState& state_;
   std::optional<WindowServices> services_;
   LauncherScreen model_;
   QComboBox* language_ = nullptr;
   QPushButton* commands_[3] = {};
-  bool filling_ = false;  // true while the list is filled, so it chooses nothing itself
+  std::unique_ptr<ScreenBinder> binder_;
+  std::function<void()> languageChanged_;
   bool openedSystem_ = false;  // closed by the program after a system was chosen
 };
 

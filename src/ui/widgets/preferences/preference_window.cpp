@@ -9,6 +9,7 @@
 #include <QSignalBlocker>
 
 #include "ui/widgets/common/form_geometry.h"
+#include "ui/widgets/common/screen_binder.h"
 
 namespace vs {
 namespace {
@@ -38,7 +39,6 @@ PreferenceWindow::PreferenceWindow(PreferenceSession session, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint),
       model_(std::move(session)) {
   setObjectName(kObjectName);
-  setWindowTitle(QStringLiteral("ORVANTIS  Aerivo Selection "));
   setFont(QFont("Arial", 9));
   QPalette grey = palette();
   grey.setColor(QPalette::Window, QColor(192, 192, 192));
@@ -46,7 +46,12 @@ PreferenceWindow::PreferenceWindow(PreferenceSession session, QWidget* parent)
   setAutoFillBackground(true);
   setFixedSize(Pixels(kWidthTwips - kFrameTwips), Pixels(kHeightTwips - kFrameTwips - kTitleTwips));
   Build();
+  binder_ = std::make_unique<ScreenBinder>(*this, model_.Captions());
+  binder_->OnFill([this] { Fill(); });
+  binder_->ApplyLanguage();
 }
+
+PreferenceWindow::~PreferenceWindow() = default;
 
 int PreferenceWindow::Pixels(int twips) const { return TwipsToPixels(*this, twips); }
 
@@ -54,7 +59,7 @@ void PreferenceWindow::Build() {
   auto place = [this](QWidget* w, int x, int y, int width, int height) {
     w->setGeometry(Pixels(x), Pixels(y), Pixels(width), Pixels(height));
   };
-  auto* title = new QLabel(QStringLiteral("Preference Models"), this);
+  auto* title = new QLabel(this);
   title->setObjectName("Label25(0)");
   QFont bold = font();
   bold.setBold(true);
@@ -90,28 +95,24 @@ void PreferenceWindow::Build() {
     names_[static_cast<std::size_t>(r)] = name;
     // Only the user's clicks run the click rule; the program's own settings
     // of the boxes (scrolling, refilling) are made with signals blocked.
-    connect(check, &QCheckBox::clicked, this, [this, r](bool checked) {
-      model_.Click(r, checked);
-      Refresh();
-    });
+    connect(check, &QCheckBox::clicked, this, [this, r](bool checked) { binder_->Run([&] { model_.Click(r, checked); }); });
   }
 
   scroll_ = new QScrollBar(Qt::Vertical, this);
   scroll_->setObjectName("VScroll1");
   scroll_->setAccessibleName(QStringLiteral("Preference model rows"));
   place(scroll_, kLeft + kBoxWidth, kBoxTop, kScrollWidth, 8 * kRowStep + 60);
-  connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) {
-    model_.Scroll(value);
-    Refresh();
-  });
+  connect(scroll_, &QScrollBar::valueChanged, this, [this](int value) { binder_->Run([&] { model_.Scroll(value); }); });
 
-  auto* ok = new QPushButton(QStringLiteral("OK"), this);
+  auto* ok = new QPushButton(this);
   ok->setObjectName("Command1");
   place(ok, 870, kStripTop + 360, 990, 300);
   connect(ok, &QPushButton::clicked, this, [this] { Hide(); });
 }
 
-void PreferenceWindow::Refresh() {
+void PreferenceWindow::Refresh() { binder_->Refresh(); }
+
+void PreferenceWindow::Fill() {
   const QSignalBlocker blockScroll(scroll_);
   scroll_->setRange(model_.ScrollMin(), model_.ScrollMax());
   scroll_->setPageStep(PreferenceScreen::kRows);

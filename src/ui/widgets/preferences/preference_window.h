@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 
 #include "ui/preferences/preference_screen.h"
 
@@ -15,12 +16,15 @@ class QScrollBar;
 
 namespace vs {
 
+class ScreenBinder;
+
 class PreferenceWindow : public QDialog {
   Q_OBJECT
  public:
   static constexpr const char* kObjectName = "Form1";
 
   explicit PreferenceWindow(PreferenceSession session, QWidget* parent = nullptr);
+  ~PreferenceWindow() override;
 
   // Shows the window modal to the whole program, without blocking the
   // caller. When it is already shown (modeless, from the chart) it only
@@ -47,10 +51,12 @@ class PreferenceWindow : public QDialog {
   void Present(Qt::WindowModality modality);
   void Build();
   void Refresh();
+  void Fill();
   void Hide();
   int Pixels(int twips) const;
 
   PreferenceScreen model_;
+  std::unique_ptr<ScreenBinder> binder_;
   std::array<QCheckBox*, PreferenceScreen::kRows + 1> boxes_{};
   std::array<QLabel*, PreferenceScreen::kRows + 1> names_{};
   QScrollBar* scroll_ = nullptr;

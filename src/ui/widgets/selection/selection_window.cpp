@@ -98,7 +98,8 @@ SelectionWindow::SelectionWindow(AppState& state, WindowServices services, QWidg
                         .state = state_.Selection,
                         .fanSpeedChecks = state_.FanSpeedChecks,
                         .settingsPath = state_.SettingsPath(),
-                        .selectionChanged = [this] { binder_->Run([this] { screen_->PreferencesChanged(); }); }},
+                        .selectionChanged = [this] { binder_->Run([this] { screen_->PreferencesChanged(); }); },
+                        .phrases = screen_->Captions().Phrases()},
       this);
 
   // Fixed size, centred on the screen.
