@@ -36,7 +36,10 @@ bool StartUp(AppState& state, const std::string& programFolder, std::string_view
   RemoveUnfinishedSaves(state.AppFolder, std::time(nullptr));
   for (std::size_t i = 0; i < state.FanSpeedKeys.size(); ++i) state.FanSpeedKeys[i] = std::string(FanSpeedKeys[i]);
   // An unreadable phrase list leaves the design captions; the user is told why.
-  PhraseListFile phrases = ReadPhraseListFile(state.DataPath("Convert.pra"));
+  // Its keys are the English design texts, shipped in Windows-1252 whatever
+  // the user's code page: read in CP932 its degree signs would be katakana
+  // and no unit caption would find its translation.
+  PhraseListFile phrases = ReadPhraseListFile(state.DataPath("Convert.pra"), CodePage("CP1252"));
   state.Phrases = std::move(phrases.phrases);
   if (!phrases.problem.empty()) prompt.Tell(phrases.problem, PromptIcon::Exclamation);
   state.DecimalSeparator = DecimalSeparatorFrom(tenthText);

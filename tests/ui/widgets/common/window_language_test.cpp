@@ -1,0 +1,178 @@
+// Every window shows its captions from its caption table in the language in
+// force, and the language's face reaches the controls that take it and no
+// others. The language here marks every phrase ("«Print»"), so a caption
+// that bypasses the phrase lookup shows up as unmarked.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPointer>
+#include <QTest>
+#include <filesystem>
+#include <functional>
+#include <memory>
+
+#include "app/app_state.h"
+#include "app/startup.h"
+#include "controls/graphic_button.h"
+#include "support/scripted_prompt.h"
+#include "support/temp_dir.h"
+#include "ui/calculation/calculation_screen.h"
+#include "ui/charts/chart_screen.h"
+#include "ui/launcher/launcher_screen.h"
+#include "ui/preferences/preference_screen.h"
+#include "ui/price/price_screen.h"
+#include "ui/selection/selection_screen.h"
+#include "ui/widgets/calculation/calculation_window.h"
+#include "ui/widgets/chart/chart_window.h"
+#include "ui/widgets/common/qt_app.h"
+#include "ui/widgets/common/window_language.h"
+#include "ui/widgets/launcher/launcher_window.h"
+#include "ui/widgets/preferences/preference_window.h"
+#include "ui/widgets/price/price_window.h"
+#include "ui/widgets/selection/selection_window.h"
+
+namespace vs::test {
+namespace {
+
+const QString kFace = QStringLiteral("DejaVu Serif");
+
+class NoDialogs : public FileDialogs {
+ public:
+  std::optional<std::string> Show(FileDialogKind, const std::string&, const std::string&) override { return {}; }
+};
+class NoOpener : public DocumentOpener {
+ public:
+  void Open(const std::string&) override {}
+};
+
+// The text a control shows, line breaks of a wrapped caption undone.
+QString Shown(QWidget* w) {
+  QString text;
+  if (w->isWindow()) text = w->windowTitle();
+  else if (auto* label = qobject_cast<QLabel*>(w)) text = label->text();
+  else if (auto* button = qobject_cast<QAbstractButton*>(w)) text = button->text();
+  else if (auto* frame = qobject_cast<QGroupBox*>(w)) text = frame->title();
+  else if (auto* picture = qobject_cast<ctlGraphicButton*>(w)) text = picture->pCaption();
+  return text.replace('\n', ' ');
+}
+
+QString Family(QWidget* w) {
+  if (auto* picture = qobject_cast<ctlGraphicButton*>(w)) return picture->pFont().family();
+  return w->font().family();
+}
+
+class WindowLanguage : public ::testing::Test {
+ protected:
+  WindowLanguage() {
+    QtApp();
+    for (const char* name : {"Model.pra", "Convert.pra"})
+      std::filesystem::copy_file(std::filesystem::path(VS_DIST_DIR) / name, dir.path() / name);
+    EXPECT_TRUE(StartUp(state, dir.path().string(), "0.1", prompt));
+    for (Phrase& p : state.Phrases) p.Text = "«" + p.Key + "»";
+    state.LanguageFontName = kFace.toStdString();
+  }
+  ~WindowLanguage() override {
+    std::vector<QPointer<QWidget>> windows;
+    for (QWidget* w : QApplication::topLevelWidgets()) windows.emplace_back(w);
+    for (const QPointer<QWidget>& w : windows)
+      if (w && !w->parentWidget()) {
+        w->hide();
+        delete w.data();
+      }
+  }
+
+  // Every translated entry of `captions` that the window holds shows the
+  // marked design text (a run-time caption such as a unit shows its own),
+  // in the language's face; untranslated ones (window caption, menus) keep
+  // the design text.
+  void ExpectCaptions(QWidget& window, const ScreenCaptions& captions) {
+    int checked = 0;
+    for (const Caption& c : captions.Table()) {
+      const QString name = QString::fromUtf8(c.control.data(), static_cast<int>(c.control.size()));
+      QWidget* w = window.objectName() == name ? &window : window.findChild<QWidget*>(name);
+      if (!w) continue;  // a menu entry, or a control the window builds later
+      std::string design(c.text);
+      if (!w->isWindow() && qobject_cast<QLabel*>(w))
+        for (std::size_t at; (at = design.find("&&")) != std::string::npos;) design.replace(at, 2, "&");
+      const QString expected = QString::fromStdString(c.translated ? "«" + design + "»" : design);
+      const QString runTime = QString::fromStdString(captions.Caption(c.control));
+      if (c.translated && runTime != QString::fromStdString("«" + std::string(c.text) + "»")) {
+        EXPECT_EQ(Shown(w).toStdString(), runTime.toStdString()) << c.control;  // a unit or currency caption
+      } else {
+        EXPECT_EQ(Shown(w).toStdString(), expected.toStdString()) << c.control;
+      }
+      if (!w->isWindow()) EXPECT_EQ(Family(w), kFace) << c.control;
+      ++checked;
+    }
+    EXPECT_GT(checked, 0);
+  }
+
+  TempDir dir;
+  ScriptedPrompt prompt;
+  NoDialogs dialogs;
+  NoOpener opener;
+  AppState state;
+};
+
+TEST_F(WindowLanguage, EveryWindowShowsItsCaptionTableInTheLanguage) {
+  {
+    LauncherWindow launcher(state, prompt);
+    ExpectCaptions(launcher, launcher.model().Captions());
+    // The language list keeps its design face.
+    EXPECT_NE(launcher.findChild<QComboBox*>("cboLanguage")->font().family(), kFace);
+  }
+  auto* selection = new SelectionWindow(state, {prompt, dialogs, opener});
+  selection->Load();
+  ExpectCaptions(*selection, selection->Screen().Captions());
+  ExpectCaptions(selection->OpenChart(), selection->OpenChart().Model().Captions());
+  selection->OpenPreferences();
+  ExpectCaptions(selection->Preferences(), selection->Preferences().Model().Captions());
+  {
+    PriceWindow price(state, prompt);
+    ExpectCaptions(price, price.Model().Captions());
+  }
+  auto* calculation = new CalculationWindow(state, {prompt, dialogs, opener});
+  ExpectCaptions(*calculation, calculation->Screen().Captions());
+  calculation->OpenPayBack();
+  QWidget* payBack = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "Form9") payBack = w;
+  ASSERT_NE(payBack, nullptr);
+  ExpectCaptions(*payBack, calculation->Screen().PayBackCaptions());
+}
+
+TEST(WindowLanguageFont, OnlyTheFaceChangesAndListsInFramesKeepTheirs) {
+  QtApp();
+  QWidget window;
+  auto* frame = new QGroupBox("Frame", &window);
+  QFont bold("Arial", 12);
+  bold.setBold(true);
+  frame->setFont(bold);
+  auto* label = new QLabel("Caption", frame);
+  auto* combo = new QComboBox(frame);
+  auto* picture = new QWidget(&window);
+  MarkPictureBox(*picture);
+  const QString comboFace = combo->font().family();
+
+  ApplyLanguageFont(window, kFace.toStdString());
+  EXPECT_EQ(frame->font().family(), kFace);
+  EXPECT_TRUE(frame->font().bold());
+  EXPECT_EQ(frame->font().pointSize(), 12);
+  EXPECT_EQ(label->font().family(), kFace);
+  EXPECT_EQ(picture->font().family(), kFace);
+  // Qt would pass the frame's font on to the combo box inside it.
+  EXPECT_EQ(combo->font().family(), comboFace);
+
+  // A language without a font brings the design faces back.
+  ApplyLanguageFont(window, "");
+  EXPECT_EQ(frame->font().family(), QStringLiteral("Arial"));
+  EXPECT_TRUE(frame->font().bold());
+  EXPECT_EQ(combo->font().family(), comboFace);
+}
+
+}  // namespace
+}  // namespace vs::test
