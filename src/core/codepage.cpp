@@ -89,24 +89,84 @@ std::string RunIconv(const std::string& from, const std::string& to, std::string
   return out;
 }
 
-bool IsBuiltinName(const std::string& n) {
+std::string Upper(std::string_view n) {
   std::string u;
   for (char c : n) u += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return u;
+}
+
+bool IsBuiltinName(const std::string& n) {
+  const std::string u = Upper(n);
   return u.empty() || u == "CP1252" || u == "WINDOWS-1252";
 }
 
+bool IsSet(const char* v) { return v != nullptr && *v != '\0'; }
+
 }  // namespace
 
+std::string CodePageNameFor(const char* lcAll, const char* lcCtype, const char* lang,
+                            const char* override) {
+  if (IsSet(override)) return override;
+  // The C library takes the first of these that is set; so does the choice.
+  for (const char* v : {lcAll, lcCtype, lang}) {
+    if (!IsSet(v)) continue;
+    return v[0] == 'j' && v[1] == 'a' ? "CP932" : "CP1252";
+  }
+  return "CP1252";
+}
+
+bool IsValidUtf8(std::string_view s) {
+  for (std::size_t i = 0; i < s.size();) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    if (b < 0x80) {
+      ++i;
+      continue;
+    }
+    const std::size_t len = b >= 0xC2 && b <= 0xDF ? 2 : b >= 0xE0 && b <= 0xEF ? 3 : b >= 0xF0 && b <= 0xF4 ? 4 : 0;
+    if (len == 0 || i + len > s.size()) return false;
+    char32_t c = b & (len == 2 ? 0x1F : len == 3 ? 0x0F : 0x07);
+    for (std::size_t k = 1; k < len; ++k) {
+      const auto cb = static_cast<unsigned char>(s[i + k]);
+      if ((cb & 0xC0) != 0x80) return false;
+      c = (c << 6) | (cb & 0x3F);
+    }
+    if ((len == 3 && c < 0x800) || (len == 4 && (c < 0x10000 || c > 0x10FFFF)) || (c >= 0xD800 && c <= 0xDFFF))
+      return false;
+    i += len;
+  }
+  return true;
+}
+
 const CodePage& CodePage::System() {
-  static const CodePage cp([] {
-    const char* env = std::getenv("VENTSIZER_CODEPAGE");
-    return std::string(env ? env : "");
-  }());
+  static const CodePage cp(CodePageNameFor(std::getenv("LC_ALL"), std::getenv("LC_CTYPE"), std::getenv("LANG"),
+                                           std::getenv("VENTSIZER_CODEPAGE")));
   return cp;
 }
 
 CodePage::CodePage(std::string name) : name_(std::move(name)), builtin_(IsBuiltinName(name_)) {
-  if (builtin_) name_ = "CP1252";
+  if (builtin_) {
+    name_ = "CP1252";
+    return;
+  }
+  const std::string u = Upper(name_);
+  for (const char* n : {"CP932", "SHIFT_JIS", "SHIFT-JIS", "SJIS", "MS932", "WINDOWS-31J", "MS_KANJI", "CSSHIFTJIS"})
+    if (u == n) lead_ = Lead::ShiftJis;
+  for (const char* n : {"CP936", "GBK", "GB18030", "CP949", "UHC", "CP950", "BIG5", "BIG5-HKSCS"})
+    if (u == n) lead_ = Lead::Wide;
+}
+
+bool CodePage::IsLeadByte(unsigned char b) const {
+  switch (lead_) {
+    case Lead::ShiftJis: return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
+    case Lead::Wide: return b >= 0x81 && b <= 0xFE;
+    case Lead::None: break;
+  }
+  return false;
+}
+
+bool CodePage::CanEncode(std::string_view utf8) const {
+  const auto marks = [](std::string_view s) { return std::count(s.begin(), s.end(), '?'); };
+  return marks(Encode(utf8)) == marks(utf8);
 }
 
 std::string CodePage::Decode(std::string_view bytes) const {

@@ -97,5 +97,59 @@ TEST(CodePage932, CutInsideACharacterDropsOnlyTheBrokenHalf) {
   EXPECT_EQ(cp.Decode("\x93\xFA\x96"), "日");
 }
 
+TEST(CodePageChoice, FollowsTheLocaleUnlessOverridden) {
+  const struct {
+    const char* lcAll;
+    const char* lcCtype;
+    const char* lang;
+    const char* override;
+    const char* name;
+  } cases[] = {
+      {nullptr, nullptr, nullptr, nullptr, "CP1252"},
+      {nullptr, nullptr, "ja_JP.UTF-8", nullptr, "CP932"},
+      {nullptr, nullptr, "ja", nullptr, "CP932"},
+      {nullptr, nullptr, "de_DE.UTF-8", nullptr, "CP1252"},
+      {nullptr, "ja_JP.eucJP", "en_US.UTF-8", nullptr, "CP932"},  // LC_CTYPE before LANG
+      {"C", "ja_JP.UTF-8", "ja_JP.UTF-8", nullptr, "CP1252"},     // LC_ALL first
+      {"", "", "ja_JP.UTF-8", nullptr, "CP932"},                  // empty counts as unset
+      {"en_GB.UTF-8", nullptr, "ja_JP.UTF-8", nullptr, "CP1252"},
+      {"ja_JP.UTF-8", nullptr, nullptr, "CP1250", "CP1250"},      // the override wins
+      {nullptr, nullptr, "en_US.UTF-8", "CP932", "CP932"},
+      {nullptr, nullptr, "ja_JP.UTF-8", "", "CP932"},             // an empty override is none
+      {nullptr, nullptr, "jaX", nullptr, "CP932"},
+      {nullptr, nullptr, "j", nullptr, "CP1252"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(::testing::Message() << (c.lcAll ? c.lcAll : "-") << " " << (c.lcCtype ? c.lcCtype : "-") << " "
+                                      << (c.lang ? c.lang : "-") << " " << (c.override ? c.override : "-"));
+    EXPECT_EQ(CodePageNameFor(c.lcAll, c.lcCtype, c.lang, c.override), c.name);
+  }
+}
+
+TEST(CodePage932, LeadBytesAndWhatItCanHold) {
+  const CodePage sjis("CP932"), western("CP1252");
+  EXPECT_TRUE(sjis.IsLeadByte(0x83));
+  EXPECT_TRUE(sjis.IsLeadByte(0xE0));
+  EXPECT_FALSE(sjis.IsLeadByte(0xA0));  // half-width katakana are single bytes
+  EXPECT_FALSE(sjis.IsLeadByte('a'));
+  EXPECT_FALSE(western.IsLeadByte(0x83));
+  EXPECT_TRUE(sjis.CanEncode("日本語 a?"));
+  EXPECT_FALSE(western.CanEncode("日本語"));
+  EXPECT_TRUE(western.CanEncode("Grüße?"));
+  EXPECT_FALSE(western.CanEncode("a\xFF" "b"));  // not UTF-8 at all
+}
+
+TEST(Utf8, WellFormedness) {
+  const struct {
+    const char* text;
+    bool valid;
+  } cases[] = {
+      {"", true},           {"abc", true},         {"日本語", true},       {"😀", true},
+      {"\xC3", false},      {"\xC0\xAF", false},   {"\xE0\x80\xAF", false}, {"\xED\xA0\x80", false},
+      {"\xF4\x90\x80\x80", false}, {"a\x80", false}, {"\xFF", false},
+  };
+  for (const auto& c : cases) EXPECT_EQ(IsValidUtf8(c.text), c.valid) << c.text;
+}
+
 }  // namespace
 }  // namespace vs
