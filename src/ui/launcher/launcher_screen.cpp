@@ -9,7 +9,7 @@
 namespace vs {
 
 void LauncherScreen::Load() {
-  languages_ = ListLanguages(state_.DataPath("Conf"));
+  languages_ = ListLanguages(state_.DataPath("Conf"), CodePage::System());
   selected_ = -1;
   std::string stored = Read_DefIni(state_.SettingsPath());
   if (stored.empty()) return;
