@@ -23,7 +23,7 @@ constexpr Caption kForm11[] = {
 std::span<const Caption> LauncherScreen::CaptionTable() { return kForm11; }
 
 void LauncherScreen::Load() {
-  languages_ = ListLanguages(state_.DataPath("Conf"));
+  languages_ = ListLanguages(state_.DataPath("Conf"), CodePage::System());
   selected_ = -1;
   std::string stored = Read_DefIni(state_.SettingsPath());
   // A first start shows the design language chosen rather than an empty list.
