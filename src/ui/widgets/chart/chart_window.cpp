@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <algorithm>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/file_dialogs.h"
@@ -19,6 +20,7 @@
 #include "core/prompt.h"
 #include "lang/phrase_list.h"
 #include "ui/charts/psychro_chart_names.h"
+#include "ui/selection/selection_captions.h"
 #include "ui/screen/accessible_text.h"
 #include "ui/widgets/common/accessible_names.h"
 #include "ui/widgets/chart/chart_picture.h"
@@ -118,8 +120,11 @@ void ChartWindow::BuildMenu() {
   };
   QMenu* option = menuBar()->addMenu(Q(TranslatePhrase(state_.Phrases, "Option")));
   option->setObjectName("mnuOption");
-  // The units dialog is not built yet.
-  add(option, "mnuUnits", "Units")->setEnabled(false);
+  unitsAction_ = add(option, "mnuUnits", "Units");
+  unitsAction_->setEnabled(false);
+  connect(unitsAction_, &QAction::triggered, this, [this] {
+    if (unitsHandler_) unitsHandler_();
+  });
   connect(add(option, "mnuPrice", "Price"), &QAction::triggered, this,
           [this] { ShowPriceDialog(state_, prompt_, this); });
   connect(add(option, "mnuModels", "Models"), &QAction::triggered, this, [this] {
@@ -222,6 +227,28 @@ void ChartWindow::showEvent(QShowEvent* event) {
 void ChartWindow::Redraw() {
   if (!state_.ChartOpen) return;
   picture_->update();
+}
+
+void ChartWindow::SwitchReadoutUnits(UnitKind kind) {
+  // The switch writes its own spelling ("kJ/kg", "lb/lb"), not the load's.
+  const auto texts = SelectionChartUnitTexts(state_.Units);
+  std::vector<std::size_t> labels;
+  if (kind == UnitKind::Temperature) labels = {0, 1, 2};
+  if (kind == UnitKind::Enthalpy) labels = {4, 5};
+  if (labels.empty()) return;
+  for (std::size_t i : labels) units_[i]->setText(Q(texts[i]));
+  FitReadoutFrame();
+}
+
+void ChartWindow::OnUnits(std::function<void()> handler) {
+  unitsHandler_ = std::move(handler);
+  unitsAction_->setEnabled(static_cast<bool>(unitsHandler_));
+}
+
+std::array<QString, 6> ChartWindow::ReadoutUnitTexts() const {
+  std::array<QString, 6> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = units_[i]->text();
+  return texts;
 }
 
 void ChartWindow::ShowReadout(double x, double y) {

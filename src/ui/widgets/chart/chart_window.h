@@ -2,7 +2,7 @@
 // the read-out panel of the air state under the pointer, the Option menu and
 // the picture's export. It draws the program's current selection; while it
 // is open (AppState::ChartOpen) the selection screen asks it to redraw after
-// every recomputation.
+// every recomputation; a unit switch rewrites its read-out units.
 #pragma once
 
 #include <QMainWindow>
@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "ui/charts/chart_readout.h"
+#include "ui/screen/screen_field.h"
 
 class QAction;
 class QGroupBox;
@@ -41,6 +42,12 @@ class ChartWindow : public QMainWindow {
   void Redraw();
   // Option > "Models": the preference models window, modeless.
   void OnModels(std::function<void()> handler) { models_ = std::move(handler); }
+  // Option > "Units": the units dialog; enabled once a handler is given.
+  void OnUnits(std::function<void()> handler);
+  // A unit switch of `kind`: the read-out units of that kind follow.
+  void SwitchReadoutUnits(UnitKind kind);
+  // Label3(0..5) as shown.
+  std::array<QString, 6> ReadoutUnitTexts() const;
 
   // The read-out for the pointer at (x, y) in chart units.
   void ShowReadout(double x, double y);
@@ -76,6 +83,8 @@ class ChartWindow : public QMainWindow {
   std::array<QLabel*, 6> values_{};
   std::array<QLabel*, 6> units_{};
   std::function<void()> models_;
+  std::function<void()> unitsHandler_;
+  QAction* unitsAction_ = nullptr;
   QSize outer_;  // the size kept in "Form3": the frame and title bar are inside it
 };
 
