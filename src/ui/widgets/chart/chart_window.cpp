@@ -195,6 +195,7 @@ void ChartWindow::SetReadout(const ChartReadoutValues& values) {
 void ChartWindow::SetReadoutUnits() {
   const auto texts = ChartReadoutUnitTexts(state_.Units);
   for (std::size_t i = 0; i < texts.size(); ++i) units_[i]->setText(Q(texts[i]));
+  readoutUnits_ = state_.Units;
   FitReadoutFrame();
 }
 
@@ -226,15 +227,20 @@ void ChartWindow::showEvent(QShowEvent* event) {
 
 void ChartWindow::Redraw() {
   if (!state_.ChartOpen) return;
+  FollowUnitSwitches();
   picture_->update();
 }
 
-void ChartWindow::SwitchReadoutUnits(UnitKind kind) {
-  // The switch writes its own spelling ("kJ/kg", "lb/lb"), not the load's.
-  const auto texts = SelectionChartUnitTexts(state_.Units);
+void ChartWindow::FollowUnitSwitches() {
+  // A switch of the units dialog or of an opened project file rewrites the
+  // read-out units of its kind, in the switch's own spelling ("kJ/kg",
+  // "lb/lb"), not the load's.
+  const UnitSettings& now = state_.Units;
+  const auto texts = SelectionChartUnitTexts(now);
   std::vector<std::size_t> labels;
-  if (kind == UnitKind::Temperature) labels = {0, 1, 2};
-  if (kind == UnitKind::Enthalpy) labels = {4, 5};
+  if (now.Temperature != readoutUnits_.Temperature) labels.insert(labels.end(), {0, 1, 2});
+  if (now.Enthalpy != readoutUnits_.Enthalpy) labels.insert(labels.end(), {4, 5});
+  readoutUnits_ = now;
   if (labels.empty()) return;
   for (std::size_t i : labels) units_[i]->setText(Q(texts[i]));
   FitReadoutFrame();

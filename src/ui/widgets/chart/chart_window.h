@@ -2,7 +2,7 @@
 // the read-out panel of the air state under the pointer, the Option menu and
 // the picture's export. It draws the program's current selection; while it
 // is open (AppState::ChartOpen) the selection screen asks it to redraw after
-// every recomputation; a unit switch rewrites its read-out units.
+// every recomputation and unit switch.
 #pragma once
 
 #include <QMainWindow>
@@ -11,7 +11,7 @@
 #include <functional>
 
 #include "ui/charts/chart_readout.h"
-#include "ui/screen/screen_field.h"
+#include "core/units.h"
 
 class QAction;
 class QGroupBox;
@@ -37,15 +37,13 @@ class ChartWindow : public QMainWindow {
   ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, QWidget* parent = nullptr);
   ~ChartWindow() override;
 
-  // Draws the chart again from the current selection; nothing while the
-  // chart is not open.
+  // Draws the chart again from the current selection, the read-out units
+  // following a unit switch; nothing while the chart is not open.
   void Redraw();
   // Option > "Models": the preference models window, modeless.
   void OnModels(std::function<void()> handler) { models_ = std::move(handler); }
   // Option > "Units": the units dialog; enabled once a handler is given.
   void OnUnits(std::function<void()> handler);
-  // A unit switch of `kind`: the read-out units of that kind follow.
-  void SwitchReadoutUnits(UnitKind kind);
   // Label3(0..5) as shown.
   std::array<QString, 6> ReadoutUnitTexts() const;
 
@@ -70,6 +68,7 @@ class ChartWindow : public QMainWindow {
   void BuildReadoutPanel();
   void SetReadout(const ChartReadoutValues& values);
   void SetReadoutUnits();
+  void FollowUnitSwitches();
   void FitReadoutFrame();
   void ApplyStoredSize();
   int Pixels(int twips) const;
@@ -85,6 +84,7 @@ class ChartWindow : public QMainWindow {
   std::function<void()> models_;
   std::function<void()> unitsHandler_;
   QAction* unitsAction_ = nullptr;
+  UnitSettings readoutUnits_;  // the units Label3(0..5) are written in
   QSize outer_;  // the size kept in "Form3": the frame and title bar are inside it
 };
 

@@ -7,10 +7,8 @@ namespace vs {
 
 void SelectionWindow::SwitchUnits(UnitKind kind) {
   binder_->Run([&] { screen_->SwitchUnits(kind, true); });
-  // The chart's grid and read-out follow the units in force.
-  if (!chart_) return;
-  chart_->SwitchReadoutUnits(kind);
-  chart_->Redraw();
+  // The chart's grid and read-out units follow the units in force.
+  if (chart_) chart_->Redraw();
 }
 
 }  // namespace vs

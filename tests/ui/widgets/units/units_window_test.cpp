@@ -114,6 +114,35 @@ TEST_F(UnitsWindowTest, AnOptionClickSwitchesTheScreenAndTheChartReadout) {
   EXPECT_TRUE(state.ChartOpen);
 }
 
+// A project file in other units switches the screen without the dialog:
+// the chart's read-out units and the dialog's options follow all the same.
+TEST_F(UnitsWindowTest, AProjectFileInOtherUnitsReachesTheChartAndTheDialog) {
+  OpenWithHost();
+  ChartWindow& chart = window->OpenChart();
+  ShowDialog(window);
+  ClickOption("Option1(1)");
+  ClickOption("Option4(1)");  // the enthalpy unit goes into the file
+  PressOk();
+  dialogs.answers = {dir.File("fahrenheit")};
+  window->findChild<QAction*>("mnuSaveAs")->trigger();
+  ShowDialog(window);
+  ClickOption("Option1(0)");
+  ClickOption("Option4(0)");
+  PressOk();
+  ASSERT_EQ(chart.ReadoutUnitTexts()[0], QString::fromUtf8("\xC2\xB0" "C"));
+  ASSERT_EQ(chart.ReadoutUnitTexts()[5], "kJ/kg");  // the switch's spelling
+
+  dialogs.answers = {dir.File("fahrenheit.aer")};
+  window->findChild<QAction*>("mnuOpen")->trigger();
+  EXPECT_EQ(state.Units.Temperature, 1);
+  EXPECT_EQ(chart.ReadoutUnitTexts()[2], QString::fromUtf8("\xC2\xB0" "F"));
+  EXPECT_EQ(chart.ReadoutUnitTexts()[5], "kcal/kg");
+  ShowDialog(window);
+  EXPECT_TRUE(DialogChild<QRadioButton>("Option1(1)")->isChecked());
+  EXPECT_TRUE(DialogChild<QRadioButton>("Option4(1)")->isChecked());
+  EXPECT_TRUE(prompt.shown.empty());
+}
+
 // A chart that was closed when the dialog was shown is closed by OK, even
 // when it was opened meanwhile.
 TEST_F(UnitsWindowTest, OkLeavesAClosedChartClosed) {
