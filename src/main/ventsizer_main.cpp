@@ -10,6 +10,7 @@
 #include "app/qt/xdg_document_opener.h"
 #include "app/startup.h"
 #include "ui/widgets/launcher/launcher_window.h"
+#include "ui/widgets/units/units_dialog_host.h"
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
@@ -27,9 +28,12 @@ int main(int argc, char** argv) {
 
   vs::QtFileDialogs dialogs;
   vs::XdgDocumentOpener opener(prompt);
+  // Loaded hidden now, shown from the windows' Units menus.
+  vs::UnitsDialogHost units(state, prompt);
+  units.Load();
   // The program ends when its last window closes: the launcher, or the
   // screen it opened.
-  vs::LauncherWindow launcher(state, prompt, vs::WindowServices{prompt, dialogs, opener});
+  vs::LauncherWindow launcher(state, prompt, vs::WindowServices{prompt, dialogs, opener, &units});
   launcher.show();
   return app.exec();
 }

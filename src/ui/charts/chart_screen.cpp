@@ -5,6 +5,7 @@
 
 #include "ui/charts/psychro_chart_names.h"
 #include "ui/screen/accessible_text.h"
+#include "ui/selection/selection_captions.h"
 
 namespace vs {
 namespace {
@@ -49,10 +50,23 @@ std::span<const Caption> ChartScreen::CaptionTable() { return kForm3; }
 
 ChartScreen::ChartScreen(ChartSession session)
     : s_(std::move(session)),
-      captions_(kForm3, s_.phrases, [units = &s_.units](std::string_view name) -> std::optional<std::string> {
-        if (const auto i = ReadoutUnitIndex(name)) return ChartReadoutUnitTexts(*units)[*i];
-        return std::nullopt;
-      }) {}
+      captions_(kForm3, s_.phrases,
+                [this](std::string_view name) -> std::optional<std::string> {
+                  if (const auto i = ReadoutUnitIndex(name)) return unitTexts_[*i];
+                  return std::nullopt;
+                }),
+      written_(s_.units),
+      unitTexts_(ChartReadoutUnitTexts(s_.units)) {}
+
+void ChartScreen::FollowUnits() {
+  const UnitSettings& now = s_.units;
+  const auto texts = SelectionChartUnitTexts(now);
+  if (now.Temperature != written_.Temperature)
+    for (std::size_t i : {0, 1, 2}) unitTexts_[i] = texts[i];
+  if (now.Enthalpy != written_.Enthalpy)
+    for (std::size_t i : {4, 5}) unitTexts_[i] = texts[i];
+  written_ = now;
+}
 
 ChartTexts ChartScreen::Texts(double coveredWidth, double coveredHeight) const {
   ChartTexts texts;

@@ -5,6 +5,7 @@
 // The window, the image export and the reports draw from it.
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 #include <string_view>
@@ -46,6 +47,10 @@ class ChartScreen {
   // The pointer at (x, y) in chart units: the read-out shows the air state
   // there (empty outside the plot). Leave empties it.
   void Point(double x, double y);
+  // The read-out's unit captions follow a unit switch: the kinds switched
+  // since they were written take the switch's spelling ("kJ/kg", "lb/lb"),
+  // the others keep the load's.
+  void FollowUnits();
   void Leave() { readout_ = {}; }
   const ChartReadoutValues& Readout() const { return readout_; }
   // What assistive tools read for read-out value `i`.
@@ -58,6 +63,8 @@ class ChartScreen {
   ChartSession s_;
   ScreenCaptions captions_;
   ChartReadoutValues readout_{};
+  UnitSettings written_;                  // the units the read-out's unit captions are in
+  std::array<std::string, 6> unitTexts_;  // Label3(0..5)
 };
 
 }  // namespace vs

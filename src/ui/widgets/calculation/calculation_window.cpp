@@ -24,6 +24,7 @@
 #include "ui/widgets/common/main_window_show.h"
 #include "ui/widgets/common/numeric_field.h"
 #include "ui/widgets/selection/selection_window.h"
+#include "ui/widgets/units/units_dialog_host.h"
 #include "ui/widgets/common/form_geometry.h"
 
 namespace vs {
@@ -97,6 +98,7 @@ CalculationWindow::CalculationWindow(AppState& state, WindowServices services, Q
   });
   binder_->ApplyLanguage();
   ConnectButtons();
+  if (services_.units) services_.units->SetTarget(this);
 
   // Fixed at the design size, centred on the screen. The size the close
   // stores is the outer one and is not read back: applied to the inside, it
@@ -105,7 +107,9 @@ CalculationWindow::CalculationWindow(AppState& state, WindowServices services, Q
   CentreOnScreen(*this);
 }
 
-CalculationWindow::~CalculationWindow() = default;
+CalculationWindow::~CalculationWindow() {
+  if (services_.units) services_.units->ClearTarget(this);
+}
 
 void CalculationWindow::OpenPayBack() {
   if (!payBack_) {
@@ -114,6 +118,7 @@ void CalculationWindow::OpenPayBack() {
     // The pay-back window recalculates after the dialog itself; prices
     // change nothing this window shows.
     payBack_->OnPrice([this] { ShowPriceDialog(state_, services_.prompt, payBack_.get()); });
+    if (services_.units) payBack_->OnUnits([this] { services_.units->Show(payBack_.get()); });
   }
   binder_->Run([this] { screen_->PayBackOpened(); });
   payBack_->Refresh();
@@ -148,9 +153,13 @@ void CalculationWindow::BuildMenus() {
   // The calculation report is not built yet.
   file.print->setEnabled(false);
 
-  // The units dialog is not built yet.
   QMenu* option = AddMainMenu(this, caption, "mnuOption");
-  AddMenuEntry(option, caption, "mnuUnits")->setEnabled(false);
+  QAction* units = AddMenuEntry(option, caption, "mnuUnits");
+  units->setEnabled(services_.units != nullptr);
+  connect(units, &QAction::triggered, this, [this] {
+    binder_->ConfirmFocused();  // a typed value is converted, not lost
+    services_.units->Show(this);
+  });
   // The calculation takes the edited prices at once.
   connect(AddMenuEntry(option, caption, "mnuPrice"), &QAction::triggered, this, [this] {
     ShowPriceDialog(state_, services_.prompt, this);
@@ -219,6 +228,7 @@ void CalculationWindow::closeEvent(QCloseEvent* event) {
     activateWindow();
     return;
   }
+  if (services_.units) services_.units->Unload();  // writes the units
   if (payBack_) payBack_->close();
   event->accept();
 }

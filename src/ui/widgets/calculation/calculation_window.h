@@ -9,6 +9,7 @@
 
 #include "ui/calculation/calculation_document.h"
 #include "ui/calculation/calculation_screen.h"
+#include "ui/units/units_screen.h"
 #include "ui/widgets/calculation/calculation_window_controls.h"
 #include "ui/widgets/common/window_services.h"
 
@@ -20,7 +21,7 @@ struct AppState;
 class CalculationBinder;
 class PayBackWindow;
 
-class CalculationWindow : public QMainWindow {
+class CalculationWindow : public QMainWindow, public UnitSwitchTarget {
   Q_OBJECT
  public:
   static constexpr const char* kObjectName = "Form8";
@@ -41,6 +42,8 @@ class CalculationWindow : public QMainWindow {
   // Button 2: the selection screen opens, then this one closes with the
   // close sequence of a switch.
   void SwitchToSelection();
+  // A click of the units dialog: the fields converted and recalculated.
+  void SwitchUnits(UnitKind kind) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;

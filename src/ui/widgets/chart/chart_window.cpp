@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <algorithm>
+#include <vector>
 
 #include "app/app_state.h"
 #include "app/file_dialogs.h"
@@ -117,8 +118,11 @@ void ChartWindow::BuildMenu() {
   };
   QMenu* option = menuBar()->addMenu(Q(model_->Caption("mnuOption")));
   option->setObjectName("mnuOption");
-  // The units dialog is not built yet.
-  add(option, "mnuUnits")->setEnabled(false);
+  unitsAction_ = add(option, "mnuUnits");
+  unitsAction_->setEnabled(false);
+  connect(unitsAction_, &QAction::triggered, this, [this] {
+    if (unitsHandler_) unitsHandler_();
+  });
   connect(add(option, "mnuPrice"), &QAction::triggered, this, [this] { ShowPriceDialog(state_, prompt_, this); });
   connect(add(option, "mnuModels"), &QAction::triggered, this, [this] {
     if (models_) models_();
@@ -217,11 +221,23 @@ void ChartWindow::showEvent(QShowEvent* event) {
 void ChartWindow::Redraw() {
   if (!state_.ChartOpen) return;
   // The read-out's unit captions follow a unit switch as the chart does.
+  model_->FollowUnits();
   Refresh();
   picture_->update();
 }
 
 void ChartWindow::ShowReadout(double x, double y) { binder_->Run([&] { model_->Point(x, y); }); }
+
+void ChartWindow::OnUnits(std::function<void()> handler) {
+  unitsHandler_ = std::move(handler);
+  unitsAction_->setEnabled(static_cast<bool>(unitsHandler_));
+}
+
+std::array<QString, 6> ChartWindow::ReadoutUnitTexts() const {
+  std::array<QString, 6> texts;
+  for (std::size_t i = 0; i < texts.size(); ++i) texts[i] = units_[i]->text();
+  return texts;
+}
 
 std::array<QString, 6> ChartWindow::ReadoutTexts() const {
   std::array<QString, 6> texts;

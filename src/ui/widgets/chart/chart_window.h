@@ -2,7 +2,7 @@
 // the read-out panel of the air state under the pointer, the Option menu and
 // the picture's export. It draws the program's current selection; while it
 // is open (AppState::ChartOpen) the selection screen asks it to redraw after
-// every recomputation.
+// every recomputation and unit switch.
 #pragma once
 
 #include <QMainWindow>
@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ui/charts/chart_readout.h"
+#include "core/units.h"
 
 class QAction;
 class QGroupBox;
@@ -41,11 +42,15 @@ class ChartWindow : public QMainWindow {
 
   ChartScreen& Model() const { return *model_; }
 
-  // Draws the chart again from the current selection; nothing while the
-  // chart is not open.
+  // Draws the chart again from the current selection, the read-out units
+  // following a unit switch; nothing while the chart is not open.
   void Redraw();
   // Option > "Models": the preference models window, modeless.
   void OnModels(std::function<void()> handler) { models_ = std::move(handler); }
+  // Option > "Units": the units dialog; enabled once a handler is given.
+  void OnUnits(std::function<void()> handler);
+  // Label3(0..5) as shown.
+  std::array<QString, 6> ReadoutUnitTexts() const;
 
   // The read-out for the pointer at (x, y) in chart units.
   void ShowReadout(double x, double y);
@@ -83,6 +88,8 @@ class ChartWindow : public QMainWindow {
   std::array<QLabel*, 6> values_{};
   std::array<QLabel*, 6> units_{};
   std::function<void()> models_;
+  std::function<void()> unitsHandler_;
+  QAction* unitsAction_ = nullptr;
   QSize outer_;  // the size kept in "Form3": the frame and title bar are inside it
 };
 

@@ -1,6 +1,6 @@
 // What a window needs from the desktop besides the program's state:
-// message boxes, the open and save dialogs and the document viewer.
-// The program passes its desktop forms; tests pass scripted ones.
+// message boxes, the open and save dialogs, the document viewer and the
+// units dialog. The program passes its desktop forms; tests pass scripted ones.
 #pragma once
 
 namespace vs {
@@ -8,11 +8,15 @@ namespace vs {
 class DocumentOpener;
 class FileDialogs;
 class Prompt;
+class UnitsDialogHost;
 
 struct WindowServices {
   Prompt& prompt;
   FileDialogs& dialogs;
   DocumentOpener& opener;
+  // The units dialog of the Units menus; none (the menus stay disabled)
+  // where a window is made without it.
+  UnitsDialogHost* units = nullptr;
 };
 
 }  // namespace vs

@@ -23,6 +23,7 @@
 #include "ui/widgets/preferences/preference_window.h"
 #include "ui/widgets/price/price_window.h"
 #include "ui/widgets/selection/selection_binder.h"
+#include "ui/widgets/units/units_dialog_host.h"
 
 namespace vs {
 namespace {
@@ -85,6 +86,11 @@ SelectionWindow::SelectionWindow(AppState& state, WindowServices services, QWidg
   binder_->OnRefreshed([this] { RefreshMenus(); });
   binder_->ApplyLanguage();
   ConnectButtons();
+  // The units dialog switches this screen; its OK may close the chart.
+  if (services_.units)
+    services_.units->SetTarget(this, [this] {
+      if (chart_) chart_->close();
+    });
 
   // Loaded on its first showing; the marks it shows are those of the
   // program's model list.
@@ -107,7 +113,9 @@ SelectionWindow::SelectionWindow(AppState& state, WindowServices services, QWidg
   CentreOnScreen(*this);
 }
 
-SelectionWindow::~SelectionWindow() = default;
+SelectionWindow::~SelectionWindow() {
+  if (services_.units) services_.units->ClearTarget(this);
+}
 
 void SelectionWindow::BuildMenus() {
   const CaptionLookup caption = [this](std::string_view name) { return ShownCaption(screen_->Caption(name)); };
@@ -116,9 +124,13 @@ void SelectionWindow::BuildMenus() {
   // The selection report is not built yet: its entry stays disabled.
   file.print->setEnabled(false);
 
-  // The units dialog is not built yet: its entry stays disabled.
   QMenu* option = AddMainMenu(this, caption, "mnuOption");
-  AddMenuEntry(option, caption, "mnuUnits")->setEnabled(false);
+  QAction* units = AddMenuEntry(option, caption, "mnuUnits");
+  units->setEnabled(services_.units != nullptr);
+  connect(units, &QAction::triggered, this, [this] {
+    binder_->ConfirmFocused();  // a typed value is converted, not lost
+    services_.units->Show(this);
+  });
   connect(AddMenuEntry(option, caption, "mnuPrice"), &QAction::triggered, this,
           [this] { ShowPriceDialog(state_, services_.prompt, this); });
   connect(AddMenuEntry(option, caption, "mnuModels"), &QAction::triggered, this, [this] { OpenPreferences(); });
@@ -167,6 +179,7 @@ ChartWindow& SelectionWindow::OpenChart() {
     chart_ = new ChartWindow(state_, services_.prompt, services_.dialogs, this);
     chart_->setAttribute(Qt::WA_DeleteOnClose);
     chart_->OnModels([this] { preferences_->ShowModeless(); });
+    if (services_.units) chart_->OnUnits([this] { services_.units->Show(chart_); });
   }
   chart_->show();
   chart_->raise();
@@ -215,8 +228,9 @@ void SelectionWindow::closeEvent(QCloseEvent* event) {
     activateWindow();
     return;
   }
-  // The chart and the preference models go with the screen; the units
-  // dialog is not built yet.
+  // The units dialog (writing the units), the chart and the preference
+  // models go with the screen.
+  if (services_.units) services_.units->Unload();
   if (chart_) chart_->close();
   preferences_->CloseWithScreen();
   event->accept();

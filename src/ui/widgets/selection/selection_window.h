@@ -11,6 +11,7 @@
 
 #include "ui/selection/selection_document.h"
 #include "ui/selection/selection_screen.h"
+#include "ui/units/units_screen.h"
 #include "ui/widgets/selection/selection_controls.h"
 #include "ui/widgets/common/window_services.h"
 
@@ -23,7 +24,7 @@ class ChartWindow;
 class PreferenceWindow;
 class SelectionBinder;
 
-class SelectionWindow : public QMainWindow {
+class SelectionWindow : public QMainWindow, public UnitSwitchTarget {
   Q_OBJECT
  public:
   static constexpr const char* kObjectName = "Form2";
@@ -53,6 +54,9 @@ class SelectionWindow : public QMainWindow {
   // Button 2: the calculation screen opens, then this one closes with the
   // close sequence of a switch.
   void SwitchToCalculation();
+  // A click of the units dialog: the fields converted, the screen
+  // recomputed, the chart drawn in the new unit.
+  void SwitchUnits(UnitKind kind) override;
 
  protected:
   void closeEvent(QCloseEvent* event) override;
