@@ -34,7 +34,7 @@ const Caption* Find(std::string_view objectName) {
 
 }  // namespace
 
-std::span<const vs::Caption> UnitsScreen::Captions() { return kForm4; }
+std::span<const vs::Caption> UnitsScreen::CaptionTable() { return kForm4; }
 
 int UnitsScreen::OptionCount(UnitKind kind) { return kind == UnitKind::Temperature ? 2 : 3; }
 
@@ -46,11 +46,7 @@ std::string UnitsScreen::OptionName(UnitKind kind, int index) {
   return "Option" + std::to_string(static_cast<int>(kind) + 1) + "(" + std::to_string(index) + ")";
 }
 
-std::string UnitsScreen::Caption(std::string_view objectName) const {
-  const vs::Caption* c = Find(objectName);
-  if (!c) return {};
-  return c->translated ? s_.phrases(c->text) : std::string(c->text);
-}
+std::string UnitsScreen::Caption(std::string_view objectName) const { return captions_.Caption(objectName); }
 
 std::string UnitsScreen::AccessibleName(std::string_view objectName) const {
   for (UnitKind kind : kUnitKinds)

@@ -13,6 +13,7 @@
 #include "app/settings_file.h"
 #include "core/units.h"
 #include "ui/screen/phrase_lookup.h"
+#include "ui/screen/screen_captions.h"
 #include "ui/screen/result_row.h"
 #include "ui/screen/screen_field.h"
 
@@ -41,10 +42,11 @@ struct UnitsSession {
 
 class UnitsScreen {
  public:
-  explicit UnitsScreen(UnitsSession session) : s_(std::move(session)) {}
+  explicit UnitsScreen(UnitsSession session) : s_(std::move(session)), captions_(CaptionTable(), s_.phrases) {}
 
   // objectName -> English design text of every control, frames first.
-  static std::span<const vs::Caption> Captions();
+  static std::span<const vs::Caption> CaptionTable();
+  const ScreenCaptions& Captions() const { return captions_; }
   // Number of options in the frame of `kind` (2 or 3).
   static int OptionCount(UnitKind kind);
   // "Option2(1)".
@@ -89,6 +91,7 @@ class UnitsScreen {
   void SelectUnitsInForce();
 
   UnitsSession s_;
+  ScreenCaptions captions_;
   std::array<int, 4> chosen_{};
   bool ready_ = false;
   bool chartOpenAtActivation_ = false;

@@ -11,6 +11,7 @@
 #include "ui/widgets/calculation/calculation_window.h"
 #include "ui/widgets/common/form_geometry.h"
 #include "ui/widgets/common/screen_binder.h"
+#include "ui/widgets/units/units_dialog_host.h"
 #include "ui/widgets/selection/selection_window.h"
 
 namespace vs {
@@ -81,7 +82,10 @@ void LauncherWindow::ChooseLanguage(int index) {
   binder_->ApplyLanguage();
   binder_->Refresh();
   adjustSize();
-  if (loaded && languageChanged_) languageChanged_();
+  if (!loaded) return;
+  // The units dialog is loaded again (its close writes the units) to show the language.
+  if (services_ && services_->units) services_->units->Reload();
+  if (languageChanged_) languageChanged_();
 }
 
 void LauncherWindow::OnCommand(int index) {

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/common/form_geometry.h"
+#include "ui/widgets/common/screen_binder.h"
 
 namespace vs {
 namespace {
@@ -39,9 +40,12 @@ UnitsWindow::UnitsWindow(UnitsSession session, QWidget* parent)
                  Qt::MSWindowsFixedSizeDialogHint);
   setFont(QFont("Arial", 9));
   Build();
+  binder_ = std::make_unique<ScreenBinder>(*this, model_.Captions());
+  binder_->OnFill([this] { ShowChosen(); });
   model_.Load();
+  binder_->ApplyLanguage();
+  ApplyAccessibleNames();
   ShowChosen();
-  ApplyCaptions();
   // The layout sizes the dialog to its captions in whatever language.
   adjustSize();
   CentreOnScreen(*this);
@@ -66,7 +70,7 @@ void UnitsWindow::Build() {
     column->addStretch(1);
     // A click runs once the option is selected, never for the one it leaves.
     connect(group, &QButtonGroup::idToggled, this, [this, kind](int id, bool checked) {
-      if (checked && !filling_) OptionSelected(kind, id);
+      if (checked && !binder_->Refreshing()) OptionSelected(kind, id);
     });
     frames->addWidget(frame);
     frames_[k] = frame;
@@ -88,38 +92,22 @@ void UnitsWindow::Build() {
   layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
-void UnitsWindow::ApplyCaptions() {
-  setWindowTitle(Q(model_.Caption(kObjectName)));
-  const QString face = Q(model_.FontName());
-  // The language's face only: the design size and weight stay.
-  auto apply = [&](QWidget* w) {
-    const std::string name = w->objectName().toStdString();
-    if (!face.isEmpty()) {
-      QFont font = w->font();
-      font.setFamily(face);
-      w->setFont(font);
-    }
-    w->setAccessibleName(Q(model_.AccessibleName(name)));
-  };
-  for (QGroupBox* frame : frames_) {
-    frame->setTitle(Q(model_.Caption(frame->objectName().toStdString())));
-    apply(frame);
-  }
+void UnitsWindow::ApplyAccessibleNames() {
+  for (QGroupBox* frame : frames_) frame->setAccessibleName(Q(model_.AccessibleName(frame->objectName().toStdString())));
   for (QButtonGroup* group : groups_)
-    for (QAbstractButton* option : group->buttons()) {
-      option->setText(Q(model_.Caption(option->objectName().toStdString())));
-      apply(option);
-    }
-  ok_->setText(Q(model_.Caption("Command1")));
-  apply(ok_);
+    for (QAbstractButton* option : group->buttons())
+      option->setAccessibleName(Q(model_.AccessibleName(option->objectName().toStdString())));
+  ok_->setAccessibleName(Q(model_.AccessibleName("Command1")));
 }
 
 void UnitsWindow::ShowChosen() {
-  filling_ = true;
+  if (!binder_->Refreshing()) {
+    binder_->Refresh();  // fills through here under the binder's guard
+    return;
+  }
   for (UnitKind kind : kUnitKinds)
     if (QAbstractButton* option = groups_[static_cast<std::size_t>(kind)]->button(model_.Chosen(kind)))
       option->setChecked(true);
-  filling_ = false;
 }
 
 void UnitsWindow::OptionSelected(UnitKind kind, int index) {

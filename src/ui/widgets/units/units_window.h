@@ -5,6 +5,7 @@
 
 #include <QDialog>
 #include <array>
+#include <memory>
 #include <functional>
 
 #include "ui/units/units_screen.h"
@@ -14,6 +15,8 @@ class QGroupBox;
 class QPushButton;
 
 namespace vs {
+
+class ScreenBinder;
 
 class UnitsWindow : public QDialog {
  public:
@@ -38,7 +41,7 @@ class UnitsWindow : public QDialog {
 
  private:
   void Build();
-  void ApplyCaptions();
+  void ApplyAccessibleNames();
   void ShowChosen();  // the model's choices into the option buttons
   void OptionSelected(UnitKind kind, int index);
   void PressOk();
@@ -48,7 +51,7 @@ class UnitsWindow : public QDialog {
   std::array<QButtonGroup*, 4> groups_{};
   QPushButton* ok_ = nullptr;
   std::function<void()> closeChart_;
-  bool filling_ = false;  // the model's choices go in; no clicks from them
+  std::unique_ptr<ScreenBinder> binder_;
 };
 
 }  // namespace vs

@@ -16,6 +16,8 @@
 #include <memory>
 
 #include "app/app_state.h"
+#include "app/document_opener.h"
+#include "app/file_dialogs.h"
 #include "app/startup.h"
 #include "controls/graphic_button.h"
 #include "support/scripted_prompt.h"
@@ -105,7 +107,9 @@ class WindowLanguage : public ::testing::Test {
       } else {
         EXPECT_EQ(Shown(w).toStdString(), expected.toStdString()) << c.control;
       }
-      if (!w->isWindow()) EXPECT_EQ(Family(w), kFace) << c.control;
+      if (!w->isWindow()) {
+        EXPECT_EQ(Family(w), kFace) << c.control;
+      }
       ++checked;
     }
     EXPECT_GT(checked, 0);
@@ -137,7 +141,7 @@ TEST_F(WindowLanguage, EveryWindowShowsItsCaptionTableInTheLanguage) {
   }
   auto* calculation = new CalculationWindow(state, {prompt, dialogs, opener});
   ExpectCaptions(*calculation, calculation->Screen().Captions());
-  calculation->OpenPayBack();
+  calculation->Controls().buttons[3]->DoClick();  // "Pay Back"
   QWidget* payBack = nullptr;
   for (QWidget* w : QApplication::topLevelWidgets())
     if (w->objectName() == "Form9") payBack = w;
