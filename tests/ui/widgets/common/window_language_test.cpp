@@ -78,10 +78,12 @@ class WindowLanguage : public ::testing::Test {
     state.LanguageFontName = kFace.toStdString();
   }
   ~WindowLanguage() override {
+    // The main windows own the others (the pay-back window, the chart).
     std::vector<QPointer<QWidget>> windows;
-    for (QWidget* w : QApplication::topLevelWidgets()) windows.emplace_back(w);
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (w->objectName() == "Form2" || w->objectName() == "Form8") windows.emplace_back(w);
     for (const QPointer<QWidget>& w : windows)
-      if (w && !w->parentWidget()) {
+      if (w) {
         w->hide();
         delete w.data();
       }
