@@ -1,5 +1,6 @@
 // What every window picture tool starts with: the platform (offscreen unless
-// one is named), the program started over a folder's data and "Def.ini",
+// one is named), the program started over a folder's data and "Def.ini"
+// (with the language stored there),
 // and services that cancel every dialog and open nothing.
 #pragma once
 
@@ -8,7 +9,9 @@
 
 #include "app/app_state.h"
 #include "app/null_services.h"
+#include "app/settings_operations.h"
 #include "app/startup.h"
+#include "lang/language_load.h"
 #include "core/prompt.h"
 #include "ui/widgets/common/window_services.h"
 
@@ -20,7 +23,15 @@ class ShotProgram {
   static void ChoosePlatform() {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   }
-  bool Start(const char* folder) { return StartUp(state, folder, "0.1", prompt); }
+  // The language the launcher stored in "Def.ini" is in force, as in a
+  // window opened after the launcher.
+  bool Start(const char* folder) {
+    if (!StartUp(state, folder, "0.1", prompt)) return false;
+    state.CurrentLanguage = Read_DefIni(state.SettingsPath());
+    if (!state.CurrentLanguage.empty())
+      LoadLanguage(state.AppFolder, state.CurrentLanguage, state.Phrases, state.LanguageFontName);
+    return true;
+  }
   WindowServices Services() { return {prompt, dialogs, opener}; }
 
   AppState state;

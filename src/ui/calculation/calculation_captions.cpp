@@ -66,6 +66,19 @@ constexpr Caption kForm8[] = {
     {"Label1(16)", "Energy cost"},
     {"Label1(17)", "COP"},
     {"Label5(3)", kApproximateNote},
+    // Texts of ours where the design leaves a control unnamed.
+    {"lblOperationHeading(0)", "Heating (Winter)"},
+    {"lblOperationHeading(1)", "Cooling (Summer)"},
+    {"lblOutdoorEnthalpy", "Enthalpy"},
+    {"lblIndoorEnthalpy", "Enthalpy"},
+    {"lblSupplyEnthalpy", "Enthalpy"},
+    {"lblOutdoorAirLoad", "Outdoor(Supply) air load"},
+    {"lblLoadSensible", "Sensible heat exchanger"},
+    {"lblLoadSensibleUnit", "(kW)"},
+    {"lblLoadConventional", "Conventional ventilator"},
+    {"lblLoadConventionalUnit", "(kW)"},
+    {"lblOutdoorAirRatio", "Outdoor air ratio"},
+    {"lblOutdoorAirRatioUnit", "(%)"},
 };
 
 constexpr Caption kForm9[] = {

@@ -94,9 +94,19 @@ void DrawLoadBarChart(ChartCanvas& c, Season season, const LoadBarTexts& t) {
   c.SetScale(-0.5 * B, kTop, 1.1 * B, kBottom);
   c.SetFontSize(kLoadChartFontPoints);
   c.SetPenWidth(1);
+  // The names left of the bars take what they need: a language with longer
+  // words narrows the plot rather than losing the names' first letters.
+  // A text's width in user units grows with the span, so the share of the
+  // picture the names need (k) gives the left margin L = k (L + 1.1 B).
+  double widest = 0;
+  for (const char* name : {"Aerivo", "Sensible heat", "exchanger", "Conventional", "ventilator"})
+    widest = std::max(widest, c.TextWidth(t.Phrase(name) + "  "));
+  const double share = std::min(widest / (1.6 * B), 0.45);
+  const double left = std::max(0.5 * B, share * 1.1 * B / (1 - share));
+  if (left > 0.5 * B) c.SetScale(-left, kTop, 1.1 * B, kBottom);
   c.Clear();
   c.SetColour(kBlack);
-  LabelBoard board(LabelBox::Between(-0.5 * B, kTop, 1.1 * B, kBottom));
+  LabelBoard board(LabelBox::Between(-left, kTop, 1.1 * B, kBottom));
 
   // Round steps, so a large load gets a few lines and not one per kilowatt.
   // Counted in steps, so the lines do not drift.
