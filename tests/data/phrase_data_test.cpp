@@ -18,6 +18,10 @@
 #include "core/codepage.h"
 #include "lang/language_list.h"
 #include "lang/phrase_list.h"
+#include "ui/charts/chart_screen.h"
+#include "ui/launcher/launcher_screen.h"
+#include "ui/preferences/preference_screen.h"
+#include "ui/units/units_screen.h"
 #include "ui/calculation/calculation_captions.h"
 #include "ui/calculation/calculation_results.h"
 #include "ui/price/price_captions.h"
@@ -60,17 +64,10 @@ void ExpectCrLfLines(const std::string& bytes, const std::string& what) {
 // window and its drawing, the bar charts, the pay-back graph and window, the
 // two reports and the words the spoken result names are made of.
 const char* const kDrawnPhrases[] = {
-    // launcher
-    "Language", "Aerivo Selection", "Aerivo Economical Calculation", "Exit",
-    // units dialog
-    "Temperature", "\xC2\xB0" "C", "\xC2\xB0" "F", "Pressure", "Pa", "mmH2O", "InH2O", "Airflow", "m3/h", "l/s",
-    "CFM", "Enthalpy", "kJ/kg", "kcal/kg", "Btu/lb", "OK",
-    // preference models
-    "Preference Models", "ALL",
-    // chart window: title, read-out panel, load marker texts, menu
-    "Psychometric chart", "Psychromelric Points", "Dry bulb temperature", "Wet bulb temperature", "Dew point",
-    "Relative humidity", "Absolute humidity", "Outdoor air load", "Aerivo heat recovery", "Option", "Units", "Price",
-    "Models", "Copy", "Save as\xE2\x80\xA6",
+    // the model list's first entry
+    "ALL",
+    // chart window: its picture's name, the context menu
+    "Psychometric chart", "Copy", "Save as\xE2\x80\xA6",
     // load bar charts
     "Aerivo", "Sensible heat", "exchanger", "Conventional", "ventilator", "Outdoor air load Heating(Winter)",
     "Outdoor air load Cooling(Summer)", "Recovered",
@@ -104,6 +101,10 @@ std::vector<std::string> ExpectedKeys() {
   captions(CalculationCaptions());
   captions(PayBackCaptions());
   captions(PriceCaptions());
+  captions(LauncherScreen::CaptionTable());
+  captions(UnitsScreen::CaptionTable());
+  captions(PreferenceScreen::CaptionTable());
+  captions(ChartScreen::CaptionTable());
   // The price dialog's spoken names put phrases in braces.
   for (const Caption& c : PriceAccessibleNames())
     for (std::size_t open = c.text.find('{'); open != std::string_view::npos; open = c.text.find('{', open + 1))

@@ -19,13 +19,14 @@ constexpr Caption kForm3[] = {
     {"Label4(3)", "Relative humidity"},
     {"Label4(4)", "Absolute humidity"},
     {"Label4(5)", "Enthalpy"},
-    // The read-out's units; their texts follow the units in force.
-    {"Label3(0)", "°C"},
-    {"Label3(1)", "°C"},
-    {"Label3(2)", "°C"},
-    {"Label3(3)", "%"},
-    {"Label3(4)", "g/kg'"},
-    {"Label3(5)", "kJ/kg"},
+    // The read-out's units: unit texts, which follow the units in force
+    // and no language changes.
+    {"Label3(0)", "°C", false},
+    {"Label3(1)", "°C", false},
+    {"Label3(2)", "°C", false},
+    {"Label3(3)", "%", false},
+    {"Label3(4)", "g/kg'", false},
+    {"Label3(5)", "kJ/kg", false},
     // The captions of the two load markers: hidden, drawn by the chart.
     {"Label2(4)", "Outdoor air load"},
     {"Label2(5)", "Aerivo heat recovery"},

@@ -99,15 +99,16 @@ class WindowLanguage : public ::testing::Test {
       const QString name = QString::fromUtf8(c.control.data(), static_cast<int>(c.control.size()));
       QWidget* w = window.objectName() == name ? &window : window.findChild<QWidget*>(name);
       if (!w) continue;  // a menu entry, or a control the window builds later
-      std::string design(c.text);
+      const std::string design(c.text);
+      const std::string marked = c.translated ? "«" + design + "»" : design;
+      // A unit or currency caption is the window's rule, not the table's.
+      const std::string answer = captions.Caption(c.control);
+      std::string expected = answer == marked ? marked : answer;
       if (!w->isWindow() && qobject_cast<QLabel*>(w))
-        for (std::size_t at; (at = design.find("&&")) != std::string::npos;) design.replace(at, 2, "&");
-      const QString expected = QString::fromStdString(c.translated ? "«" + design + "»" : design);
-      const QString runTime = QString::fromStdString(captions.Caption(c.control));
-      if (c.translated && runTime != QString::fromStdString("«" + std::string(c.text) + "»")) {
-        EXPECT_EQ(Shown(w).toStdString(), runTime.toStdString()) << c.control;  // a unit or currency caption
-      } else {
-        EXPECT_EQ(Shown(w).toStdString(), expected.toStdString()) << c.control;
+        for (std::size_t at; (at = expected.find("&&")) != std::string::npos;) expected.replace(at, 2, "&");
+      EXPECT_EQ(Shown(w).toStdString(), expected) << c.control;
+      if (c.translated && answer != marked) {
+        EXPECT_NE(answer.find_first_of("(%/"), std::string::npos) << c.control << " bypasses the phrase lookup";
       }
       if (!w->isWindow()) {
         EXPECT_EQ(Family(w), kFace) << c.control;
