@@ -22,6 +22,7 @@ struct ChartSession {
   const SelectionState& selection;
   const UnitSettings& units;
   char decimalSeparator = '.';
+  bool& chartOpen;  // the program's: true while the chart window is loaded
   PhraseLookup phrases{};
 };
 
@@ -35,6 +36,12 @@ class ChartScreen {
   static std::span<const vs::Caption> CaptionTable();
   std::string Caption(std::string_view objectName) const { return captions_.Caption(objectName); }
   const ScreenCaptions& Captions() const { return captions_; }
+
+  // The window's load and close: while it is open, every recomputation
+  // draws it again and the units dialog leaves it open after "OK".
+  void Open() { s_.chartOpen = true; }
+  void Close() { s_.chartOpen = false; }
+  bool IsOpen() const { return s_.chartOpen; }
 
   const SelectionState& Selection() const { return s_.selection; }
   const UnitSettings& Units() const { return s_.units; }

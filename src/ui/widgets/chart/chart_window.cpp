@@ -59,6 +59,7 @@ ChartWindow::ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, 
       model_(std::make_unique<ChartScreen>(ChartSession{.selection = state.Selection,
                                                         .units = state.Units,
                                                         .decimalSeparator = state.DecimalSeparator,
+                                                        .chartOpen = state.ChartOpen,
                                                         .phrases = PhraseLookup(state.Phrases, state.LanguageFontName)})) {
   setObjectName(kObjectName);
   QFont font("Arial");
@@ -99,12 +100,12 @@ ChartWindow::ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, 
   binder_->ApplyLanguage();
   Refresh();
   ApplyStoredSize();
-  state_.ChartOpen = true;
+  model_->Open();
 }
 
 // Destroyed without closing (its owner went first): the chart is gone all
 // the same, and redraw requests must find it closed.
-ChartWindow::~ChartWindow() { state_.ChartOpen = false; }
+ChartWindow::~ChartWindow() { model_->Close(); }
 
 // Rounded both ways, so a size read and written back stays where it was.
 int ChartWindow::Pixels(int twips) const { return TwipsToPixels(*this, twips); }
@@ -219,7 +220,7 @@ void ChartWindow::showEvent(QShowEvent* event) {
 }
 
 void ChartWindow::Redraw() {
-  if (!state_.ChartOpen) return;
+  if (!model_->IsOpen()) return;
   // The read-out's unit captions follow a unit switch as the chart does.
   model_->FollowUnits();
   Refresh();
@@ -269,7 +270,7 @@ void ChartWindow::closeEvent(QCloseEvent* event) {
   const QRect outer = frameGeometry();
   const SettingsWriteResult saved =
       SaveWindowSize(state_.SettingsPath(), kSection, Twips(outer.height()), Twips(outer.width()));
-  state_.ChartOpen = false;
+  model_->Close();
   if (!saved) prompt_.Tell(saved.Error, PromptIcon::Exclamation);
   event->accept();
 }

@@ -1,7 +1,7 @@
 // The psychrometric chart window (Form3): the chart filling the client area,
 // the read-out panel of the air state under the pointer, the Option menu and
 // the picture's export. It draws the program's current selection; while it
-// is open (AppState::ChartOpen) the selection screen asks it to redraw after
+// is open (its model says so) the selection screen asks it to redraw after
 // every recomputation and unit switch.
 #pragma once
 
@@ -36,7 +36,7 @@ class ChartWindow : public QMainWindow {
   static constexpr std::int32_t kDesignWidth = 7635;
 
   // Loads the window: read-out empty, its units set, the size of "Form3"
-  // read, ChartOpen set. The window is not shown.
+  // read, the chart open. The window is not shown.
   ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, QWidget* parent = nullptr);
   ~ChartWindow() override;
 
