@@ -18,7 +18,9 @@
 #include "core/codepage.h"
 #include "lang/language_list.h"
 #include "lang/phrase_list.h"
+#include "ui/calculation/calculation_fields.h"
 #include "ui/charts/chart_screen.h"
+#include "ui/selection/selection_fields.h"
 #include "ui/launcher/launcher_screen.h"
 #include "ui/preferences/preference_screen.h"
 #include "ui/units/units_screen.h"
@@ -116,6 +118,19 @@ std::vector<std::string> ExpectedKeys() {
   rows(SelectionResultRows());
   rows(CalculationResultRows());
   rows(PayBackResultRows());
+  // The fields' spoken names: their roles with a capital. "Supply static
+  // pressure" differs only in letter case from the calculation screen's
+  // "Supply Static Pressure", which a language file can hold only once: that
+  // one spoken name stays English.
+  auto role = [&keys](const FieldDef& f) {
+    std::string name(f.role);
+    name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
+    if (name != "Supply static pressure") keys.push_back(name);
+  };
+  for (const FieldDef& f : SelectionFieldTable()) role(f);
+  for (const CalculationFieldDef& f : CalculationFields()) role(f.field);
+  keys.emplace_back("Fan speed class");
+  keys.emplace_back("under the pointer");
   return keys;
 }
 

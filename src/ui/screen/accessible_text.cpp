@@ -70,19 +70,23 @@ std::string WithUnit(std::string name, const std::string& unit) {
 
 }  // namespace
 
-std::string FieldAccessibleName(const FieldDef& field, const UnitSettings& units) {
+std::string FieldAccessibleName(const FieldDef& field, const UnitSettings& units, const NameTranslation& translate) {
   std::string name(field.role);
   if (!name.empty()) name[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(name[0])));
-  return WithUnit(std::move(name), UnitTextFor(field.quantity, units));
+  return WithUnit(Translated(translate, name), UnitTextFor(field.quantity, units));
 }
 
 std::string ResultAccessibleName(const ResultRow& row, const UnitSettings& units, std::string_view currencySymbol,
                                  const NameTranslation& translate) {
   const std::vector<std::string_view> parts = Parts(row.name);
   std::string_view caption = Find(parts.back(), kSpokenCaptions);
-  std::string name = Translated(translate, caption.empty() ? row.caption : caption);
+  const std::string_view english = caption.empty() ? row.caption : caption;
+  std::string name = Translated(translate, english);
   if (const std::string_view stream = Find(parts.front(), kStreams); !stream.empty() && parts.size() > 1) {
-    if (!name.empty()) name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
+    // "Outdoor air enthalpy" in English; a translation keeps its own letter
+    // case (a German noun keeps its capital).
+    if (!name.empty() && name == english)
+      name[0] = static_cast<char>(std::tolower(static_cast<unsigned char>(name[0])));
     name = Translated(translate, stream) + " " + name;
   } else {
     for (std::size_t i = 1; i < parts.size(); ++i)

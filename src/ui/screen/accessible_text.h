@@ -19,7 +19,10 @@ namespace vs {
 // The phrase of an English key in the language in force; empty: English.
 using NameTranslation = std::function<std::string(std::string_view)>;
 
-std::string FieldAccessibleName(const FieldDef& field, const UnitSettings& units);
+// The field's role with a capital ("Outdoor dry bulb temperature") in the
+// language of `translate`, then its unit in force.
+std::string FieldAccessibleName(const FieldDef& field, const UnitSettings& units,
+                                const NameTranslation& translate = {});
 
 // The row's caption with what its name qualifies it by: the air stream as
 // a prefix ("Outdoor air enthalpy"), the season and the ventilation case as

@@ -128,7 +128,7 @@ void CalculationBinder::RefreshFields() {
     box->setReadOnly(screen_.Locked(i));
     box->setVisible(screen_.Visible(i));
     box->SetHighlighted(screen_.Highlighted(i));
-    const QString name = Q(FieldAccessibleName(CalculationField(i), units_));
+    const QString name = Q(FieldAccessibleName(CalculationField(i), units_, screen_.Captions().Phrases()));
     box->setAccessibleName(name);
     if (ctlGraphicSpin* spin = c_.spins[static_cast<std::size_t>(i)]) {
       const QSignalBlocker blockSpin(spin);

@@ -126,7 +126,7 @@ void SelectionBinder::RefreshFields() {
     f.text->setEnabled(screen_.Enabled(f.field));
     f.text->setVisible(screen_.Visible(f.field));
     f.text->SetHighlighted(screen_.Highlighted(f.field));
-    const QString name = Q(FieldAccessibleName(SelectionFieldDef(f.field), units));
+    const QString name = Q(FieldAccessibleName(SelectionFieldDef(f.field), units, screen_.Captions().Phrases()));
     f.text->setAccessibleName(name);
     if (ctlGraphicSpin* spin = f.spin) {
       const QSignalBlocker blockSpin(spin);

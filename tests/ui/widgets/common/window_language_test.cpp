@@ -135,6 +135,9 @@ TEST_F(WindowLanguage, EveryWindowShowsItsCaptionTableInTheLanguage) {
   auto* selection = new SelectionWindow(state, {prompt, dialogs, opener});
   selection->Load();
   ExpectCaptions(*selection, selection->Screen().Captions());
+  // Assistive tools hear the language too.
+  EXPECT_EQ(selection->findChild<QWidget*>("Text1(13)")->accessibleName().toStdString(),
+            "«Outdoor dry bulb temperature» (°C)");
   ExpectCaptions(selection->OpenChart(), selection->OpenChart().Model().Captions());
   selection->OpenPreferences();
   ExpectCaptions(selection->Preferences(), selection->Preferences().Model().Captions());
