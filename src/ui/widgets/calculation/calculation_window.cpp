@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QMenu>
 
-#include "app/app_state.h"
 #include "app/document_opener.h"
 #include "app/documents.h"
 #include "app/qt/currency_format_qt.h"
@@ -34,41 +33,19 @@ namespace {
 constexpr std::int32_t kWidthTwips = 15375;
 constexpr std::int32_t kHeightTwips = 10830;
 
-CalculationSession SessionFrom(AppState& state) {
-  ProductData& product = state.Product;
-  return CalculationSession{.catalogue = product.Catalogue,
-                            .supplies = product.Supplies,
-                            .prices = product.Prices,
-                            .units = state.Units,
-                            .previousPressure = state.PreviousPressure,
-                            .previousAirflow = state.PreviousAirflow,
-                            .selection = state.Selection,
-                            .calculation = state.Calculation,
-                            .settingsModified = state.SettingsModified,
-                            .decimalSeparator = state.DecimalSeparator,
-                            .currency = CurrencyFormatFrom(QLocale()),
-                            .loadDefaults = {},
-                            .redraw = {},
-                            .phrases = PhraseLookup(state.Phrases, state.LanguageFontName)};
-}
-
 }  // namespace
 
-CalculationWindow::CalculationWindow(AppState& state, WindowServices services, QWidget* parent)
+CalculationWindow::CalculationWindow(ProgramSessions program, WindowServices services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state),
+      program_(program),
       services_(services) {
   setObjectName(kObjectName);
   setFont(QFont("Arial", 9));
 
-  CalculationSession session = SessionFrom(state_);
   // New reads the defaults the last close wrote.
-  session.loadDefaults = [this] {
-    LoadCalculationDefaults(state_.SettingsPath(), *screen_, state_.Calculation, state_.Selection,
-                            state_.SettingsModified, state_.DecimalSeparator);
-  };
-  screen_ = std::make_unique<CalculationScreen>(std::move(session));
+  screen_ = std::make_unique<CalculationScreen>(
+      program_.Calculation(CurrencyFormatFrom(QLocale()), [this]() -> CalculationScreen& { return *screen_; }));
   setWindowTitle(QString::fromStdString(screen_->Caption(kObjectName)));
 
   auto* form = new FormBackground(this);
@@ -77,19 +54,9 @@ CalculationWindow::CalculationWindow(AppState& state, WindowServices services, Q
   BuildMenus();
   controls_ = BuildCalculationControls(form);
   PlaceLoadCharts();
-  binder_ = std::make_unique<CalculationBinder>(*this, *screen_, controls_, state_.Units);
+  binder_ = std::make_unique<CalculationBinder>(*this, *screen_, controls_, program_.Units());
   document_ = std::make_unique<CalculationDocument>(
-      CalculationDocumentSession{.screen = *screen_,
-                                 .prompt = services_.prompt,
-                                 .dialogs = services_.dialogs,
-                                 .calculation = state_.Calculation,
-                                 .units = state_.Units,
-                                 .selection = state_.Selection,
-                                 .supplies = state_.Product.Supplies,
-                                 .settingsModified = state_.SettingsModified,
-                                 .decimalSeparator = state_.DecimalSeparator,
-                                 .appFolder = state_.AppFolder,
-                                 .settingsPath = state_.SettingsPath()});
+      program_.CalculationDocument(*screen_, services_.prompt, services_.dialogs));
   binder_->OnRefreshed([this] {
     RefreshMenus();
     for (QWidget* picture : controls_.pictures)
@@ -114,10 +81,10 @@ CalculationWindow::~CalculationWindow() {
 void CalculationWindow::OpenPayBack() {
   if (!payBack_) {
     payBack_ = std::make_unique<PayBackWindow>(
-        *screen_, PayBackWindowContext{CurrencyFormatFrom(QLocale()), state_.DecimalSeparator, state_.SettingsPath()});
+        *screen_, PayBackWindowContext{CurrencyFormatFrom(QLocale()), program_.DecimalSeparator(), program_.SettingsPath()});
     // The pay-back window recalculates after the dialog itself; prices
     // change nothing this window shows.
-    payBack_->OnPrice([this] { ShowPriceDialog(state_, services_.prompt, payBack_.get()); });
+    payBack_->OnPrice([this] { ShowPriceDialog(program_, services_.prompt, payBack_.get()); });
     if (services_.units) payBack_->OnUnits([this] { services_.units->Show(payBack_.get()); });
   }
   binder_->Run([this] { screen_->PayBackOpened(); });
@@ -134,7 +101,7 @@ void CalculationWindow::PlaceLoadCharts() {
     QWidget*& slot = controls_.pictures[i];
     const Season season = i == 0 ? Season::Heating : Season::Cooling;
     auto loads = [this, season] {
-      return LoadBarsOf(screen_->SeasonTexts(season), state_.DecimalSeparator, screen_->Captions().Phrases());
+      return LoadBarsOf(screen_->SeasonTexts(season), program_.DecimalSeparator(), screen_->Captions().Phrases());
     };
     auto* chart = new LoadBarChartPicture(season, std::move(loads), font().family(), slot->parentWidget());
     chart->setGeometry(slot->geometry());
@@ -162,13 +129,13 @@ void CalculationWindow::BuildMenus() {
   });
   // The calculation takes the edited prices at once.
   connect(AddMenuEntry(option, caption, "mnuPrice"), &QAction::triggered, this, [this] {
-    ShowPriceDialog(state_, services_.prompt, this);
+    ShowPriceDialog(program_, services_.prompt, this);
     binder_->Run([this] { screen_->PricesChanged(); });
   });
 
   QMenu* help = AddMainMenu(this, caption, "mnuHelp");
   connect(AddMenuEntry(help, caption, "mnuCalculationHelp"), &QAction::triggered, this, [this] {
-    OpenProgramDocument(services_.opener, services_.prompt, state_.AppFolder, CalculationHelpName());
+    OpenProgramDocument(services_.opener, services_.prompt, program_.AppFolder(), CalculationHelpName());
   });
   help->addSeparator();
   connect(AddMenuEntry(help, caption, "mnuVersion"), &QAction::triggered, this,
@@ -189,8 +156,9 @@ void CalculationWindow::RefreshMenus() {
 
 // Without a chosen model the name is empty and nothing opens.
 void CalculationWindow::OpenSpecification() {
-  OpenProgramDocument(services_.opener, services_.prompt, state_.AppFolder,
-                      SpecificationSheetName(state_.Calculation.CalcModel, state_.Calculation.CalcFrequencyText));
+  const CalculationState& calculation = screen_->State();
+  OpenProgramDocument(services_.opener, services_.prompt, program_.AppFolder(),
+                      SpecificationSheetName(calculation.CalcModel, calculation.CalcFrequencyText));
 }
 
 void CalculationWindow::Load() {
@@ -204,8 +172,8 @@ void CalculationWindow::SwitchToSelection() {
   binder_->ConfirmFocused();
   // The other screen opens first (it makes itself the active system), so
   // this close asks no "Stop" question.
-  SwitchMainScreens(
-      state_, [this] { OpenSelectionWindow(state_, services_); },
+  program_.SwitchMainScreens(
+      [this] { OpenSelectionWindow(program_, services_); },
       [this] {
         switching_ = true;
         close();
@@ -233,9 +201,9 @@ void CalculationWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-CalculationWindow* OpenCalculationWindow(AppState& state, WindowServices services) {
-  state.ActiveSystem = 1;
-  auto* window = ShowMainWindow(new CalculationWindow(state, services));
+CalculationWindow* OpenCalculationWindow(ProgramSessions program, WindowServices services) {
+  program.SetActiveSystem(1);
+  auto* window = ShowMainWindow(new CalculationWindow(program, services));
   window->activateWindow();
   return window;
 }

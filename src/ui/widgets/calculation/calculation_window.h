@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/screen/program_sessions.h"
 #include "ui/calculation/calculation_document.h"
 #include "ui/calculation/calculation_screen.h"
 #include "ui/units/units_screen.h"
@@ -17,7 +18,6 @@ class QAction;
 
 namespace vs {
 
-struct AppState;
 class CalculationBinder;
 class PayBackWindow;
 
@@ -26,7 +26,7 @@ class CalculationWindow : public QMainWindow, public UnitSwitchTarget {
  public:
   static constexpr const char* kObjectName = "Form8";
 
-  CalculationWindow(AppState& state, WindowServices services, QWidget* parent = nullptr);
+  CalculationWindow(ProgramSessions program, WindowServices services, QWidget* parent = nullptr);
   ~CalculationWindow() override;
 
   // The window's load (events off meanwhile): the power supplies, New and
@@ -56,7 +56,7 @@ class CalculationWindow : public QMainWindow, public UnitSwitchTarget {
   void RefreshMenus();
   void OpenSpecification();
 
-  AppState& state_;
+  ProgramSessions program_;
   WindowServices services_;
   std::unique_ptr<CalculationScreen> screen_;
   CalculationControls controls_;
@@ -71,6 +71,6 @@ class CalculationWindow : public QMainWindow, public UnitSwitchTarget {
 // switch: the calculation system becomes the active one and the window is
 // built, loaded with events off, shown and given its events. The window
 // deletes itself when it closes.
-CalculationWindow* OpenCalculationWindow(AppState& state, WindowServices services);
+CalculationWindow* OpenCalculationWindow(ProgramSessions program, WindowServices services);
 
 }  // namespace vs

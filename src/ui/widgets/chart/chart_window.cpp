@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <vector>
 
-#include "app/app_state.h"
 #include "app/file_dialogs.h"
 #include "app/settings_operations.h"
 #include "core/numbers.h"
@@ -51,16 +50,12 @@ ChartWindowSize UsableChartWindowSize(std::int32_t height, std::int32_t width) {
   return {height, width};
 }
 
-ChartWindow::ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, QWidget* parent)
+ChartWindow::ChartWindow(ProgramSessions program, Prompt& prompt, FileDialogs& dialogs, QWidget* parent)
     : QMainWindow(parent, Qt::Window),
-      state_(state),
+      program_(program),
       prompt_(prompt),
       dialogs_(dialogs),
-      model_(std::make_unique<ChartScreen>(ChartSession{.selection = state.Selection,
-                                                        .units = state.Units,
-                                                        .decimalSeparator = state.DecimalSeparator,
-                                                        .chartOpen = state.ChartOpen,
-                                                        .phrases = PhraseLookup(state.Phrases, state.LanguageFontName)})) {
+      model_(std::make_unique<ChartScreen>(program.Chart())) {
   setObjectName(kObjectName);
   QFont font("Arial");
   font.setPointSizeF(8.25);
@@ -124,7 +119,7 @@ void ChartWindow::BuildMenu() {
   connect(unitsAction_, &QAction::triggered, this, [this] {
     if (unitsHandler_) unitsHandler_();
   });
-  connect(add(option, "mnuPrice"), &QAction::triggered, this, [this] { ShowPriceDialog(state_, prompt_, this); });
+  connect(add(option, "mnuPrice"), &QAction::triggered, this, [this] { ShowPriceDialog(program_, prompt_, this); });
   connect(add(option, "mnuModels"), &QAction::triggered, this, [this] {
     if (models_) models_();
   });
@@ -203,7 +198,7 @@ void ChartWindow::FitReadoutFrame() {
 void ChartWindow::ApplyStoredSize() {
   std::int32_t height = kDesignHeight;
   std::int32_t width = kDesignWidth;
-  LoadWindowSize(state_.SettingsPath(), kSection, height, width, state_.DecimalSeparator);
+  LoadWindowSize(program_.SettingsPath(), kSection, height, width, program_.DecimalSeparator());
   const ChartWindowSize size = UsableChartWindowSize(height, width);
   outer_ = QSize(Pixels(size.width), Pixels(size.height));
   // The frame is known only once the window is shown; until then the size
@@ -252,7 +247,7 @@ void ChartWindow::CopyChart() {
 
 void ChartWindow::SaveChartAs() {
   const std::optional<std::string> chosen =
-      dialogs_.Show(FileDialogKind::Save, "PNG image (*.png)|*.png|SVG image (*.svg)|*.svg", state_.AppFolder);
+      dialogs_.Show(FileDialogKind::Save, "PNG image (*.png)|*.png|SVG image (*.svg)|*.svg", program_.AppFolder());
   if (!chosen || chosen->empty()) return;
   std::string path = *chosen;
   const QString suffix = QFileInfo(Q(path)).suffix().toLower();
@@ -269,7 +264,7 @@ void ChartWindow::closeEvent(QCloseEvent* event) {
   // The outer size, frame and title bar included, is the one kept.
   const QRect outer = frameGeometry();
   const SettingsWriteResult saved =
-      SaveWindowSize(state_.SettingsPath(), kSection, Twips(outer.height()), Twips(outer.width()));
+      SaveWindowSize(program_.SettingsPath(), kSection, Twips(outer.height()), Twips(outer.width()));
   model_->Close();
   if (!saved) prompt_.Tell(saved.Error, PromptIcon::Exclamation);
   event->accept();

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "ui/charts/chart_readout.h"
+#include "ui/screen/program_sessions.h"
 #include "core/units.h"
 
 class QAction;
@@ -20,7 +21,6 @@ class QLabel;
 
 namespace vs {
 
-struct AppState;
 class ChartPicture;
 class ChartScreen;
 class ScreenBinder;
@@ -37,7 +37,7 @@ class ChartWindow : public QMainWindow {
 
   // Loads the window: read-out empty, its units set, the size of "Form3"
   // read, the chart open. The window is not shown.
-  ChartWindow(AppState& state, Prompt& prompt, FileDialogs& dialogs, QWidget* parent = nullptr);
+  ChartWindow(ProgramSessions program, Prompt& prompt, FileDialogs& dialogs, QWidget* parent = nullptr);
   ~ChartWindow() override;
 
   ChartScreen& Model() const { return *model_; }
@@ -78,7 +78,7 @@ class ChartWindow : public QMainWindow {
   int Pixels(int twips) const;
   int Twips(int pixels) const;
 
-  AppState& state_;
+  ProgramSessions program_;
   Prompt& prompt_;
   FileDialogs& dialogs_;
   std::unique_ptr<ChartScreen> model_;

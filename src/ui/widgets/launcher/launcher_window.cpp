@@ -16,13 +16,13 @@
 
 namespace vs {
 
-LauncherWindow::LauncherWindow(AppState& state, Prompt& prompt, std::optional<WindowServices> services,
+LauncherWindow::LauncherWindow(ProgramSessions program, Prompt& prompt, std::optional<WindowServices> services,
                                QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowCloseButtonHint),
-      state_(state),
+      program_(program),
       services_(services),
-      model_(state, prompt) {
+      model_(program.Launcher(prompt)) {
   setObjectName("Form11");
   QtPrompt::SetApplicationTitle(LauncherScreen::kCaption);
 
@@ -46,10 +46,10 @@ LauncherWindow::LauncherWindow(AppState& state, Prompt& prompt, std::optional<Wi
   }
   setMinimumWidth(320);
 
-  binder_ = std::make_unique<ScreenBinder>(*this, model_.Captions());
+  binder_ = std::make_unique<ScreenBinder>(*this, model_->Captions());
   binder_->OnFill([this] { Fill(); });
   // The stored language is chosen by the load; the window then shows it.
-  model_.Load();
+  model_->Load();
   binder_->ApplyLanguage();
   binder_->Refresh();
   connect(language_, qOverload<int>(&QComboBox::currentIndexChanged), this, [this](int index) {
@@ -64,19 +64,19 @@ LauncherWindow::~LauncherWindow() = default;
 
 void LauncherWindow::Fill() {
   QStringList names;
-  for (const auto& name : model_.Languages()) names << QString::fromStdString(name);
+  for (const auto& name : model_->Languages()) names << QString::fromStdString(name);
   QStringList shown;
   for (int i = 0; i < language_->count(); ++i) shown << language_->itemText(i);
   if (shown != names) {
     language_->clear();
     language_->addItems(names);
   }
-  language_->setCurrentIndex(model_.SelectedIndex());
-  for (int i = 0; i < 2; ++i) commands_[i]->setEnabled(model_.SystemAvailable(i) && services_.has_value());
+  language_->setCurrentIndex(model_->SelectedIndex());
+  for (int i = 0; i < 2; ++i) commands_[i]->setEnabled(model_->SystemAvailable(i) && services_.has_value());
 }
 
 void LauncherWindow::ChooseLanguage(int index) {
-  const bool loaded = model_.ChooseLanguage(index);
+  const bool loaded = model_->ChooseLanguage(index);
   // The launcher shows the language at once (a failed one fell back to
   // English); windows loaded later show it too.
   binder_->ApplyLanguage();
@@ -92,16 +92,16 @@ void LauncherWindow::OnCommand(int index) {
   if (index == 0 && services_) {
     // The selection screen opens with its events off while it loads; the
     // launcher then closes without ending the program.
-    OpenSelectionWindow(state_, *services_);
+    OpenSelectionWindow(program_, *services_);
     openedSystem_ = true;
     close();
   } else if (index == 1 && services_) {
     // The same for the calculation screen.
-    OpenCalculationWindow(state_, *services_);
+    OpenCalculationWindow(program_, *services_);
     openedSystem_ = true;
     close();
   } else if (index == 2) {
-    model_.Exit();
+    model_->Exit();
     close();
   }
 }
@@ -110,7 +110,7 @@ void LauncherWindow::closeEvent(QCloseEvent* event) {
   // Exit ends the program without storing anything; the close box stores the
   // language and ends it too; after a system was opened the language is
   // stored and the program goes on in that screen.
-  const bool endProgram = model_.Close(!openedSystem_);
+  const bool endProgram = model_->Close(!openedSystem_);
   event->accept();
   if (endProgram) QApplication::quit();
 }

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "ui/launcher/launcher_screen.h"
+#include "ui/screen/program_sessions.h"
 #include "ui/widgets/common/window_services.h"
 
 class QComboBox;
@@ -21,11 +22,11 @@ class LauncherWindow : public QWidget {
   Q_OBJECT
  public:
   // Without `services` the launcher opens no screen (its tests need none).
-  LauncherWindow(AppState& state, Prompt& prompt, std::optional<WindowServices> services = std::nullopt,
+  LauncherWindow(ProgramSessions program, Prompt& prompt, std::optional<WindowServices> services = std::nullopt,
                  QWidget* parent = nullptr);
   ~LauncherWindow() override;
 
-  LauncherScreen& model() { return model_; }
+  LauncherScreen& model() { return *model_; }
 
   // After a language change that loaded a language (the units dialog is
   // loaded again so that it shows it).
@@ -39,9 +40,9 @@ class LauncherWindow : public QWidget {
   void Fill();
   void ChooseLanguage(int index);
 
-  AppState& state_;
+  ProgramSessions program_;
   std::optional<WindowServices> services_;
-  LauncherScreen model_;
+  std::unique_ptr<LauncherScreen> model_;
   QComboBox* language_ = nullptr;
   QPushButton* commands_[3] = {};
   std::unique_ptr<ScreenBinder> binder_;

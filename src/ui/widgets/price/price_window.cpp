@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <functional>
 
-#include "app/app_state.h"
 #include "core/numbers.h"
 #include "lang/phrase_list.h"
 #include "ui/price/price_captions.h"
@@ -89,7 +88,7 @@ QString Indexed(const char* name, int i) { return QString("%1(%2)").arg(name).ar
 
 }  // namespace
 
-PriceWindow::PriceWindow(AppState& state, Prompt& prompt, QWidget* parent) : QDialog(parent), state_(state) {
+PriceWindow::PriceWindow(const ProgramSessions& program, Prompt& prompt, QWidget* parent) : QDialog(parent) {
   setObjectName("Form7");
   setModal(true);
   // A fixed frame with neither minimise nor maximise box.
@@ -98,9 +97,7 @@ PriceWindow::PriceWindow(AppState& state, Prompt& prompt, QWidget* parent) : QDi
   QFont font("Arial");
   font.setPointSizeF(8);
   setFont(font);
-  model_ = std::make_unique<PriceScreen>(state_.Product.Prices, state_.DataPath("Price.pra"), prompt,
-                                         state_.DecimalSeparator,
-                                         PhraseLookup(state_.Phrases, state_.LanguageFontName));
+  model_ = program.Price(prompt);
   Build();
   setFixedSize(Px(kWidth), Px(kHeight));
   // The design layout is taken before the captions change the labels.
@@ -329,8 +326,8 @@ void PriceWindow::PressCancel() {
   reject();
 }
 
-bool ShowPriceDialog(AppState& state, Prompt& prompt, QWidget* parent) {
-  PriceWindow dialog(state, prompt, parent);
+bool ShowPriceDialog(const ProgramSessions& program, Prompt& prompt, QWidget* parent) {
+  PriceWindow dialog(program, prompt, parent);
   return dialog.exec() == QDialog::Accepted;
 }
 

@@ -8,6 +8,7 @@
 #include <memory>
 
 #include "ui/price/price_screen.h"
+#include "ui/screen/program_sessions.h"
 
 class QCheckBox;
 class QLabel;
@@ -17,12 +18,11 @@ class QScrollBar;
 
 namespace vs {
 
-struct AppState;
 class ScreenBinder;
 
 class PriceWindow : public QDialog {
  public:
-  PriceWindow(AppState& state, Prompt& prompt, QWidget* parent = nullptr);
+  PriceWindow(const ProgramSessions& program, Prompt& prompt, QWidget* parent = nullptr);
   ~PriceWindow() override;
 
   PriceScreen& Model() { return *model_; }
@@ -45,7 +45,6 @@ class PriceWindow : public QDialog {
   void PressOk();
   void PressCancel();
 
-  AppState& state_;
   std::unique_ptr<PriceScreen> model_;
   std::unique_ptr<ScreenBinder> binder_;
   std::array<QLabel*, PriceScreen::kRows> names_{};
@@ -63,6 +62,6 @@ class PriceWindow : public QDialog {
 // Opens the price dialog modally over `parent`; true when it closed with OK
 // (the price file then holds the list). Callers recompute afterwards either
 // way, since an accepted edit is in force at once.
-bool ShowPriceDialog(AppState& state, Prompt& prompt, QWidget* parent);
+bool ShowPriceDialog(const ProgramSessions& program, Prompt& prompt, QWidget* parent);
 
 }  // namespace vs

@@ -4,7 +4,6 @@
 #include <QCloseEvent>
 #include <QMenu>
 
-#include "app/app_state.h"
 #include "app/document_opener.h"
 #include "app/documents.h"
 #include "app/settings_operations.h"
@@ -32,50 +31,22 @@ namespace {
 constexpr int kWidthTwips = 15375;
 constexpr int kHeightTwips = 10830;
 
-SelectionSession SessionFrom(AppState& state, Prompt& prompt, std::function<void()> redrawChart) {
-  ProductData& product = state.Product;
-  auto loadPreferences = [&state] {
-    LoadPreferences(state.SettingsPath(), state.Product.Models, state.FanSpeedChecks, state.DecimalSeparator);
-  };
-  auto readDefaults = [&state](SelectionScreen& screen) {
-    return PutSelectionDefaults(state.SettingsPath(), screen);
-  };
-  return SelectionSession{.catalogue = product.Catalogue,
-                          .modelList = product.Models,
-                          .powerSupplies = product.Supplies,
-                          .units = state.Units,
-                          .previousPressure = state.PreviousPressure,
-                          .previousAirflow = state.PreviousAirflow,
-                          .decimalSeparator = state.DecimalSeparator,
-                          .state = state.Selection,
-                          .settingsModified = state.SettingsModified,
-                          .fanSpeedChecks = state.FanSpeedChecks,
-                          .prompt = &prompt,
-                          .loadPreferences = loadPreferences,
-                          .readDefaults = readDefaults,
-                          .redrawChart = redrawChart,
-                          .phrases = PhraseLookup(state.Phrases, state.LanguageFontName)};
-}
-
 }  // namespace
 
-SelectionWindow::SelectionWindow(AppState& state, WindowServices services, QWidget* parent)
+SelectionWindow::SelectionWindow(ProgramSessions program, WindowServices services, QWidget* parent)
     : QMainWindow(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                               Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      state_(state),
+      program_(program),
       services_(services) {
   setObjectName(kObjectName);
   setFont(QFont("Arial", 9));
 
-  screen_ = std::make_unique<SelectionScreen>(SessionFrom(state_, services_.prompt, [this] {
+  screen_ = std::make_unique<SelectionScreen>(program_.Selection(services_.prompt, [this] {
     if (chart_) chart_->Redraw();
   }));
   setWindowTitle(QString::fromStdString(screen_->Caption(kObjectName)));
-  document_ = std::make_unique<SelectionDocument>(SelectionDocumentSession{.screen = *screen_,
-                                                                           .prompt = services_.prompt,
-                                                                           .dialogs = services_.dialogs,
-                                                                           .appFolder = state_.AppFolder,
-                                                                           .settingsPath = state_.SettingsPath()});
+  document_ = std::make_unique<SelectionDocument>(
+      program_.SelectionDocument(*screen_, services_.prompt, services_.dialogs));
 
   auto* form = new FormBackground(this);
   form->setObjectName("Form2Background");
@@ -94,18 +65,9 @@ SelectionWindow::SelectionWindow(AppState& state, WindowServices services, QWidg
 
   // Loaded on its first showing; the marks it shows are those of the
   // program's model list.
-  ProductData& product = state_.Product;
   preferences_ = new PreferenceWindow(
-      PreferenceSession{.catalogue = product.Catalogue,
-                        .modelList = product.Models,
-                        .powerSupplies = product.Supplies,
-                        .units = state_.Units,
-                        .decimalSeparator = state_.DecimalSeparator,
-                        .state = state_.Selection,
-                        .fanSpeedChecks = state_.FanSpeedChecks,
-                        .settingsPath = state_.SettingsPath(),
-                        .selectionChanged = [this] { binder_->Run([this] { screen_->PreferencesChanged(); }); },
-                        .phrases = screen_->Captions().Phrases()},
+      program_.Preferences([this] { binder_->Run([this] { screen_->PreferencesChanged(); }); },
+                           screen_->Captions().Phrases()),
       this);
 
   // Fixed size, centred on the screen.
@@ -132,7 +94,7 @@ void SelectionWindow::BuildMenus() {
     services_.units->Show(this);
   });
   connect(AddMenuEntry(option, caption, "mnuPrice"), &QAction::triggered, this,
-          [this] { ShowPriceDialog(state_, services_.prompt, this); });
+          [this] { ShowPriceDialog(program_, services_.prompt, this); });
   connect(AddMenuEntry(option, caption, "mnuModels"), &QAction::triggered, this, [this] { OpenPreferences(); });
 
   QMenu* help = AddMainMenu(this, caption, "mnuHelp");
@@ -176,7 +138,7 @@ ChartWindow* SelectionWindow::Chart() const { return chart_.data(); }
 
 ChartWindow& SelectionWindow::OpenChart() {
   if (!chart_) {
-    chart_ = new ChartWindow(state_, services_.prompt, services_.dialogs, this);
+    chart_ = new ChartWindow(program_, services_.prompt, services_.dialogs, this);
     chart_->setAttribute(Qt::WA_DeleteOnClose);
     chart_->OnModels([this] { preferences_->ShowModeless(); });
     if (services_.units) chart_->OnUnits([this] { services_.units->Show(chart_); });
@@ -194,22 +156,22 @@ void SelectionWindow::OpenPreferences() {
 }
 
 void SelectionWindow::OpenHelp() {
-  OpenProgramDocument(services_.opener, services_.prompt, state_.AppFolder, SelectionHelpName());
+  OpenProgramDocument(services_.opener, services_.prompt, program_.AppFolder(), SelectionHelpName());
 }
 
 // Without a chosen model the name is empty and nothing opens.
 void SelectionWindow::OpenSpecification() {
   OpenProgramDocument(
-      services_.opener, services_.prompt, state_.AppFolder,
-      SpecificationSheetName(state_.Selection.SelectedModel, state_.Selection.SelectedFrequencyText));
+      services_.opener, services_.prompt, program_.AppFolder(),
+      SpecificationSheetName(screen_->Session().state.SelectedModel, screen_->Session().state.SelectedFrequencyText));
 }
 
 void SelectionWindow::SwitchToCalculation() {
   binder_->ConfirmFocused();
   // The other screen opens first (it makes itself the active system), so
   // this close asks no "Stop" question.
-  SwitchMainScreens(
-      state_, [this] { OpenCalculationWindow(state_, services_); },
+  program_.SwitchMainScreens(
+      [this] { OpenCalculationWindow(program_, services_); },
       [this] {
         switching_ = true;
         close();
@@ -236,9 +198,9 @@ void SelectionWindow::closeEvent(QCloseEvent* event) {
   event->accept();
 }
 
-SelectionWindow* OpenSelectionWindow(AppState& state, WindowServices services) {
-  state.ActiveSystem = 0;
-  auto* window = ShowMainWindow(new SelectionWindow(state, services));
+SelectionWindow* OpenSelectionWindow(ProgramSessions program, WindowServices services) {
+  program.SetActiveSystem(0);
+  auto* window = ShowMainWindow(new SelectionWindow(program, services));
   window->FocusInitialField();
   return window;
 }

@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 
+#include "ui/screen/program_sessions.h"
 #include "ui/selection/selection_document.h"
 #include "ui/selection/selection_screen.h"
 #include "ui/units/units_screen.h"
@@ -19,7 +20,6 @@ class QAction;
 
 namespace vs {
 
-struct AppState;
 class ChartWindow;
 class PreferenceWindow;
 class SelectionBinder;
@@ -29,7 +29,7 @@ class SelectionWindow : public QMainWindow, public UnitSwitchTarget {
  public:
   static constexpr const char* kObjectName = "Form2";
 
-  SelectionWindow(AppState& state, WindowServices services, QWidget* parent = nullptr);
+  SelectionWindow(ProgramSessions program, WindowServices services, QWidget* parent = nullptr);
   ~SelectionWindow() override;
 
   // The window's load: the power supplies into the combo box, then New.
@@ -68,7 +68,7 @@ class SelectionWindow : public QMainWindow, public UnitSwitchTarget {
   void OpenSpecification();
   void RefreshMenus();
 
-  AppState& state_;
+  ProgramSessions program_;
   WindowServices services_;
   std::unique_ptr<SelectionScreen> screen_;
   std::unique_ptr<SelectionDocument> document_;
@@ -83,6 +83,6 @@ class SelectionWindow : public QMainWindow, public UnitSwitchTarget {
 // The launcher's "Aerivo Selection": the selection system becomes the
 // active one and the window is built, loaded with events off, shown, given
 // its events and its first focus. The window deletes itself when it closes.
-SelectionWindow* OpenSelectionWindow(AppState& state, WindowServices services);
+SelectionWindow* OpenSelectionWindow(ProgramSessions program, WindowServices services);
 
 }  // namespace vs

@@ -4,25 +4,19 @@
 #include <QWidget>
 #include <QWindow>
 
-#include "app/app_state.h"
 #include "ui/widgets/units/units_window.h"
 
 namespace vs {
 
-UnitsDialogHost::UnitsDialogHost(AppState& state, Prompt& prompt) : state_(state), prompt_(prompt) {}
+UnitsDialogHost::UnitsDialogHost(ProgramSessions program, Prompt& prompt) : program_(program), prompt_(prompt) {}
 
 UnitsDialogHost::~UnitsDialogHost() = default;
 
 void UnitsDialogHost::Load() {
   if (window_) return;
-  window_ = std::make_unique<UnitsWindow>(UnitsSession{.units = state_.Units,
-                                                       .previousPressure = state_.PreviousPressure,
-                                                       .previousAirflow = state_.PreviousAirflow,
-                                                       .chartOpen = state_.ChartOpen,
-                                                       .phrases = PhraseLookup(state_.Phrases, state_.LanguageFontName),
-                                                       .settingsPath = state_.SettingsPath(),
-                                                       .prompt = &prompt_,
-                                                       .target = target_});
+  UnitsSession session = program_.Units(&prompt_);
+  session.target = target_;
+  window_ = std::make_unique<UnitsWindow>(std::move(session));
   window_->OnCloseChart([this] {
     if (closeChart_) closeChart_();
   });

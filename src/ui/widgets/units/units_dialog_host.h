@@ -8,19 +8,20 @@
 #include <functional>
 #include <memory>
 
+#include "ui/screen/program_sessions.h"
+
 #include "ui/units/units_screen.h"
 
 class QWidget;
 
 namespace vs {
 
-struct AppState;
 class Prompt;
 class UnitsWindow;
 
 class UnitsDialogHost {
  public:
-  UnitsDialogHost(AppState& state, Prompt& prompt);
+  UnitsDialogHost(ProgramSessions program, Prompt& prompt);
   // Ends with the program: nothing is written (the launcher's Exit writes
   // nothing; the close sequences unload the dialog themselves).
   ~UnitsDialogHost();
@@ -50,7 +51,7 @@ class UnitsDialogHost {
   UnitsWindow* Window() const { return window_.get(); }
 
  private:
-  AppState& state_;
+  ProgramSessions program_;
   Prompt& prompt_;
   std::unique_ptr<UnitsWindow> window_;
   UnitSwitchTarget* target_ = nullptr;
