@@ -21,6 +21,9 @@ TEST(ScreenCaptionsTable, RunTimeFirstThenTheTableThroughThePhrases) {
   EXPECT_EQ(captions.Caption("Label2"), "(Btu/lb)");
   EXPECT_EQ(captions.Caption("Form9"), "Window title");  // window captions are never translated
   EXPECT_EQ(captions.Caption("Label9"), "");
+  // A design text the phrase list lacks shows as it stands.
+  static constexpr Caption kOther[] = {{"Label1", "Not a phrase"}};
+  EXPECT_EQ(ScreenCaptions(kOther, PhraseLookup(phrases, font)).Caption("Label1"), "Not a phrase");
   // A later language reaches the same lookup.
   phrases[0].Text = "乾球温度";
   EXPECT_EQ(captions.Caption("Label1"), "乾球温度");

@@ -36,6 +36,8 @@
 #include "ui/widgets/preferences/preference_window.h"
 #include "ui/widgets/price/price_window.h"
 #include "ui/widgets/selection/selection_window.h"
+#include "ui/widgets/units/units_dialog_host.h"
+#include "ui/widgets/units/units_window.h"
 
 namespace vs::test {
 namespace {
@@ -145,6 +147,11 @@ TEST_F(WindowLanguage, EveryWindowShowsItsCaptionTableInTheLanguage) {
     PriceWindow price(state, prompt);
     ExpectCaptions(price, price.Model().Captions());
   }
+  {
+    UnitsDialogHost units(state, prompt);
+    units.Load();
+    ExpectCaptions(*units.Window(), units.Window()->Model().Captions());
+  }
   auto* calculation = new CalculationWindow(state, {prompt, dialogs, opener});
   ExpectCaptions(*calculation, calculation->Screen().Captions());
   calculation->Controls().buttons[3]->DoClick();  // "Pay Back"
@@ -166,6 +173,7 @@ TEST(WindowLanguageFont, OnlyTheFaceChangesAndListsInFramesKeepTheirs) {
   auto* combo = new QComboBox(frame);
   auto* picture = new QWidget(&window);
   MarkPictureBox(*picture);
+  auto* plain = new QWidget(&window);  // a container takes no face of its own
   const QString comboFace = combo->font().family();
 
   ApplyLanguageFont(window, kFace.toStdString());
@@ -174,6 +182,7 @@ TEST(WindowLanguageFont, OnlyTheFaceChangesAndListsInFramesKeepTheirs) {
   EXPECT_EQ(frame->font().pointSize(), 12);
   EXPECT_EQ(label->font().family(), kFace);
   EXPECT_EQ(picture->font().family(), kFace);
+  EXPECT_NE(plain->font().family(), kFace);
   // Qt would pass the frame's font on to the combo box inside it.
   EXPECT_EQ(combo->font().family(), comboFace);
 

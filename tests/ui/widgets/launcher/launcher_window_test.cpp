@@ -115,5 +115,39 @@ TEST_F(LauncherWidget, SelectionButtonOpensTheSelectionScreen) {
   delete window;
 }
 
+TEST_F(LauncherWidget, AChosenLanguageReachesTheLauncherAndEveryWindowOpenedAfterIt) {
+  dir.Write("Def.ini", "");
+  for (const char* name : {"Model.pra", "Convert.pra", "Conf/Deutsch.lng"})
+    std::filesystem::copy_file(std::filesystem::path(VS_DIST_DIR) / name, dir.path() / name);
+  ASSERT_TRUE(StartUp(state, dir.path().string(), "0.1", prompt));
+  test::ScriptedDialogs dialogs;
+  test::RecordingOpener opener;
+  LauncherWindow launcher(state, prompt, WindowServices{prompt, dialogs, opener});
+  launcher.show();
+  auto* list = launcher.findChild<QComboBox*>("cboLanguage");
+  auto* label = launcher.findChild<QLabel*>("Label1");
+  EXPECT_EQ(list->currentText(), "English");  // a first start
+  EXPECT_EQ(label->text(), "Language");
+
+  list->setCurrentIndex(list->findText("Deutsch"));
+  EXPECT_EQ(label->text(), "Sprache");
+  EXPECT_EQ(launcher.findChild<QPushButton*>("Command1(2)")->text(), "Beenden");
+  list->setCurrentIndex(list->findText("English"));
+  EXPECT_EQ(label->text(), "Language");
+  list->setCurrentIndex(list->findText("Deutsch"));
+
+  QTest::mouseClick(launcher.findChild<QPushButton*>("Command1(0)"), Qt::LeftButton);
+  SelectionWindow* window = nullptr;
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "Form2" && w->isVisible()) window = static_cast<SelectionWindow*>(w);
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->findChild<QLabel*>("lblTitle")->text(), "Auswahl");
+  // The window's own caption keeps its design text.
+  EXPECT_EQ(window->windowTitle(), "ORVANTIS  Aerivo Selection");
+  EXPECT_EQ(StoredLanguage(), "Deutsch");
+  window->hide();
+  delete window;
+}
+
 }  // namespace
 }  // namespace vs
