@@ -144,6 +144,10 @@ void CalculationBinder::RefreshFields() {
 }
 
 void CalculationBinder::RefreshLists() {
+  // The combo boxes are named by the captions beside them.
+  NameAfterCaption(c_.frequency, screen_.Caption("lblPowerSupply"));
+  NameAfterCaption(c_.models[0], screen_.Caption("lblSelectedModels"));
+  NameAfterCaption(c_.models[1], screen_.Caption("lblAirVolume"));
   FillCombo(c_.frequency, screen_.PowerSupplies());
   FillCombo(c_.models[0], screen_.Models());
   FillCombo(c_.models[1], screen_.FanSpeeds());

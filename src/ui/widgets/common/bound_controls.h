@@ -9,6 +9,7 @@
 #include "ui/screen/result_row.h"
 
 class QLabel;
+class QWidget;
 
 namespace vs {
 
@@ -24,5 +25,9 @@ struct CaptionLabel {
 
 // A caption as a label shows it: "&&" stands for one "&".
 QString ShownCaption(std::string_view caption);
+
+// Names a control for assistive tools after the caption that labels it;
+// nothing is announced when the name stays.
+void NameAfterCaption(QWidget* control, std::string_view caption);
 
 }  // namespace vs

@@ -197,6 +197,9 @@ void SelectionBinder::RefreshChoices() {
 
 void SelectionBinder::RefreshList() {
   const QSignalBlocker block(c_.list1);
+  // The list and the power-supply combo are named by the captions over them.
+  NameAfterCaption(c_.list1, screen_.Caption("lblModelList"));
+  NameAfterCaption(c_.frequency, screen_.Caption("Frequency(0)"));
   const auto& entries = screen_.Entries();
   bool same = c_.list1->count() == static_cast<int>(entries.size());
   for (int i = 0; same && i < c_.list1->count(); ++i)
