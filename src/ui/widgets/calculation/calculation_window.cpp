@@ -105,7 +105,9 @@ void CalculationWindow::PlaceLoadCharts() {
     };
     auto* chart = new LoadBarChartPicture(season, std::move(loads), font().family(), slot->parentWidget());
     chart->setGeometry(slot->geometry());
-    chart->setAccessibleName(slot->accessibleName());
+    // Named by the title it draws, in the language in force.
+    chart->setAccessibleName(QString::fromStdString(screen_->Captions().Phrase(
+        season == Season::Heating ? "Outdoor air load Heating(Winter)" : "Outdoor air load Cooling(Summer)")));
     chart->Refresh();
     chart->show();
     delete slot;

@@ -98,7 +98,7 @@ PayBackWindow::PayBackWindow(CalculationScreen& screen, PayBackWindowContext con
   graph_ = new Graph(*this, form_);
   graph_->setGeometry(Pixels((kFormWidth - kGraphWidth) / 2), Pixels(4950), Pixels(kGraphWidth),
                       Pixels(kGraphHeight));
-  graph_->setAccessibleName(Q(Phrase("Pay Back")) + " graph");
+  graph_->setAccessibleName(Q(Phrase("Pay Back")));  // the title the graph draws
   message_ = new QLabel(CaptionOf("Label9(3)"), graph_);
   message_->setObjectName("Label9(3)");
   message_->setAlignment(Qt::AlignCenter);
