@@ -27,7 +27,7 @@ class ConvertScreen {
                 const CodePage& codePage = CodePage::System());
 
   // The window's fixed texts: objectName and design text (not translated).
-  static std::span<const Caption> CaptionTable();
+  static std::span<const vs::Caption> CaptionTable();
   std::string Caption(std::string_view objectName) const;
 
   // ---- The language list and the font ---------------------------------
