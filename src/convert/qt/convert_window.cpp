@@ -219,11 +219,15 @@ void ConvertWindow::Layout() {
   label1_[3]->setGeometry(Twips(120), Twips(120) + comboHeight + Twips(90), Twips(1500), comboHeight);
   font_->setGeometry(Twips(1680), Twips(120) + comboHeight + Twips(90), Twips(2880), comboHeight);
 
+  // The instruction takes the width its two lines need; the buttons follow it.
+  const int instructionWidth = std::max(Twips(2640), label3_->sizeHint().width());
   const int instructionHeight = label3_->sizeHint().height();
-  label3_->setGeometry(Twips(4800), Twips(120), Twips(2640), std::max(instructionHeight, comboHeight * 2));
+  label3_->setGeometry(Twips(4800), Twips(120), instructionWidth, std::max(instructionHeight, comboHeight * 2));
+  const int buttonLeft = Twips(4800) + instructionWidth + Twips(120);
+  const int buttonWidth = std::max(Twips(1800), std::max(convert_->sizeHint().width(), cancel_->sizeHint().width()));
   const int buttonHeight = std::max(Twips(375), convert_->sizeHint().height());
-  convert_->setGeometry(Twips(7560), Twips(120), Twips(1920), buttonHeight);
-  cancel_->setGeometry(Twips(7560), Twips(120) + comboHeight + Twips(90), Twips(1920), buttonHeight);
+  convert_->setGeometry(buttonLeft, Twips(120), buttonWidth, buttonHeight);
+  cancel_->setGeometry(buttonLeft, Twips(120) + comboHeight + Twips(90), buttonWidth, buttonHeight);
 
   const int titlesTop = Twips(120) + 2 * comboHeight + Twips(90) + Twips(150);
   const int titleHeight = label1_[0]->sizeHint().height();
@@ -244,7 +248,8 @@ void ConvertWindow::Layout() {
   const int boxBottom = rowsTop + rowsHeight + Twips(60);
   label2_->setGeometry(Twips(120), boxTop, scrollLeft + Twips(255) + Twips(120) - Twips(120), boxBottom - boxTop);
 
-  const int clientWidth = std::max(Twips(kDesignWidth) - 2 * Twips(60), scrollLeft + Twips(255) + Twips(240));
+  const int clientWidth = std::max({Twips(kDesignWidth) - 2 * Twips(60), scrollLeft + Twips(255) + Twips(240),
+                                    buttonLeft + buttonWidth + Twips(120)});
   const int clientHeight = boxBottom + Twips(120);
   form_->setMinimumSize(clientWidth, clientHeight);
   resize(clientWidth, clientHeight + menuBar()->sizeHint().height());
@@ -321,7 +326,8 @@ void ConvertWindow::ConvertClicked() {
 }
 
 void ConvertWindow::ApplyRowFont(const QString& face) {
-  if (face.isEmpty()) return;
+  // Filling the list is no choice of a font.
+  if (refreshing_ || face.isEmpty()) return;
   // The face only: the rows keep their size.
   for (QLineEdit* row : translation_) {
     QFont font = row->font();

@@ -108,6 +108,9 @@ TEST_F(ConvertWindowTest, OpensWithTheListSortedAndTheFirstPageOfPhrases) {
   EXPECT_TRUE(Language()->currentText().isEmpty());
   EXPECT_TRUE(Language()->isEditable());
   EXPECT_GT(Font()->count(), 0);
+  EXPECT_TRUE(Font()->currentText().isEmpty());
+  // The rows keep their design face until a font is chosen.
+  EXPECT_EQ(window_->TranslationRow(0)->font().family(), "Arial");
   EXPECT_EQ(Scroll()->minimum(), 1);
   EXPECT_EQ(Scroll()->maximum(), static_cast<int>(original_.size()) - 13);
   for (int row = 0; row < ConvertScreen::kRows; ++row) {
