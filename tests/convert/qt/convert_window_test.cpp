@@ -285,6 +285,8 @@ TEST_F(ConvertWindowTest, HelpOpensTheGuideBesideTheProgram) {
   ASSERT_NE(help, nullptr);
   help->trigger();
   EXPECT_EQ(opener_.opened, std::vector<std::string>{folder_ + "Convert.PDF"});
+  // The build lays the guide beside the programs under that name.
+  EXPECT_TRUE(fs::is_regular_file(fs::path(VS_DIST_DIR) / fs::path(screen_->HelpPath()).filename()));
 }
 
 }  // namespace
