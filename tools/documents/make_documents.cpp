@@ -1,10 +1,10 @@
 // make_documents: writes the PDF documents laid beside the programs, the
-// selection and calculation user guides from their Markdown sources and one
-// specification sheet per model and frequency of the catalogue. Run by the
-// build.
+// selection, calculation and language converter user guides from their
+// Markdown sources and one specification sheet per model and frequency of
+// the catalogue. Run by the build.
 //
-//   make_documents <Model.pra> <selection guide.md> <calculation guide.md> <output folder> <stamp file>
-//                  [<preview folder>]
+//   make_documents <Model.pra> <selection guide.md> <calculation guide.md> <convert guide.md>
+//                  <output folder> <stamp file> [<preview folder>]
 //
 // The stamp lists the sheets written, one name a line; sheets listed by the
 // previous stamp that the catalogue no longer calls for are removed. With a
@@ -57,16 +57,17 @@ std::set<std::string> StampedNames(const std::string& stampPath) {
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
-  if (argc != 6 && argc != 7)
+  if (argc != 7 && argc != 8)
     return Fail(
-        "usage: make_documents <Model.pra> <selection guide.md> <calculation guide.md> <output folder> <stamp file> "
-        "[<preview folder>]");
+        "usage: make_documents <Model.pra> <selection guide.md> <calculation guide.md> <convert guide.md> "
+        "<output folder> <stamp file> [<preview folder>]");
   const std::string cataloguePath = argv[1];
   const std::string guidePath = argv[2];
   const std::string calculationGuidePath = argv[3];
-  const std::filesystem::path outFolder = argv[4];
-  const std::string stampPath = argv[5];
-  const std::string previews = argc == 7 ? argv[6] : "";
+  const std::string convertGuidePath = argv[4];
+  const std::filesystem::path outFolder = argv[5];
+  const std::string stampPath = argv[6];
+  const std::string previews = argc == 8 ? argv[7] : "";
   if (!previews.empty()) std::filesystem::create_directories(previews);
 
   const vs::ReadResult catalogueFile = vs::ReadWholeFile(cataloguePath, kMaxSourceBytes);
@@ -78,6 +79,8 @@ int main(int argc, char** argv) {
   if (!guide.ok()) return Fail(guide.message);
   const vs::ReadResult calculationGuide = vs::ReadWholeFile(calculationGuidePath, kMaxSourceBytes);
   if (!calculationGuide.ok()) return Fail(calculationGuide.message);
+  const vs::ReadResult convertGuide = vs::ReadWholeFile(convertGuidePath, kMaxSourceBytes);
+  if (!convertGuide.ok()) return Fail(convertGuide.message);
 
   const struct {
     std::string name;
@@ -86,6 +89,8 @@ int main(int argc, char** argv) {
   } guides[] = {
       {vs::SelectionHelpName(), guide, QStringLiteral("Aerivo Selection - User guide")},
       {vs::CalculationHelpName(), calculationGuide, QStringLiteral("Aerivo Economical Calculation - User guide")},
+      // The name Convert's help entry opens beside it (a test holds the two together).
+      {"Convert.PDF", convertGuide, QStringLiteral("Language convert - User guide")},
   };
   for (const auto& g : guides) {
     docs::PageOutput out(g.title, PreviewBase(previews, g.name));
