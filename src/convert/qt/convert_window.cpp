@@ -186,7 +186,7 @@ void ConvertWindow::Build() {
   help->setObjectName(QStringLiteral("mnuHelp"));
   help->menuAction()->setObjectName(QStringLiteral("mnuHelp"));
   QAction* helpItem = help->addAction(QString());
-  helpItem->setObjectName(QStringLiteral("mnuLanguageConvertHelp"));
+  helpItem->setObjectName(QStringLiteral("mnuHelpContents"));
   connect(helpItem, &QAction::triggered, this, [this] { opener_.Open(screen_.HelpPath()); });
 }
 
