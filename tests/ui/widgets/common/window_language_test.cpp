@@ -19,6 +19,8 @@
 #include "app/document_opener.h"
 #include "app/file_dialogs.h"
 #include "app/startup.h"
+#include "convert/convert_screen.h"
+#include "lang/language_load.h"
 #include "controls/graphic_button.h"
 #include "support/scripted_prompt.h"
 #include "support/temp_dir.h"
@@ -160,6 +162,52 @@ TEST_F(WindowLanguage, EveryWindowShowsItsCaptionTableInTheLanguage) {
     if (w->objectName() == "Form9") payBack = w;
   ASSERT_NE(payBack, nullptr);
   ExpectCaptions(*payBack, calculation->Screen().PayBackCaptions());
+}
+
+TEST_F(WindowLanguage, ALanguageWrittenByTheConverterShowsInEveryWindow) {
+  // The translator marks every phrase and converts; the program then loads
+  // the language as the launcher does.
+  ConvertScreen converter(state.AppFolder, ReadPhraseList(state.DataPath("Convert.pra"), CodePage("CP1252")), prompt,
+                          CodePage("CP1252"));
+  converter.Load();
+  for (int top = converter.ScrollMin();; top += ConvertScreen::kRows) {
+    converter.Scroll(top);
+    for (int row = 0; row < ConvertScreen::kRows; ++row)
+      if (converter.RowShown(row)) converter.Edit(row, "[x]" + converter.Key(row));
+    if (converter.ScrollValue() == converter.ScrollMax()) break;
+  }
+  ASSERT_TRUE(converter.Convert("Testsprache", kFace.toStdString()));
+  state.Phrases = ReadPhraseList(state.DataPath("Convert.pra"), CodePage("CP1252"));
+  ASSERT_TRUE(LoadLanguage(state.AppFolder, "Testsprache", state.Phrases, state.LanguageFontName, CodePage("CP1252")));
+
+  auto label = [](QWidget& window, const char* name) {
+    auto* w = window.findChild<QWidget*>(name);
+    return w ? Shown(w).toStdString() : std::string("(missing)");
+  };
+  {
+    LauncherWindow launcher(state, prompt);
+    EXPECT_EQ(label(launcher, "Label1"), "[x]Language");
+  }
+  auto* selection = new SelectionWindow(state, {prompt, dialogs, opener});
+  selection->Load();
+  EXPECT_EQ(label(*selection, "lblTitle"), "[x]Selection");
+  EXPECT_EQ(label(selection->OpenChart(), "Frame1"), "[x]Psychromelric Points");
+  selection->OpenPreferences();
+  EXPECT_EQ(label(selection->Preferences(), "Label25(0)"), "[x]Preference Models");
+  {
+    PriceWindow price(state, prompt);
+    EXPECT_EQ(label(price, "Label6"), "[x]Currency Symbol");
+  }
+  {
+    UnitsDialogHost units(state, prompt);
+    units.Load();
+    EXPECT_EQ(label(*units.Window(), "Frame1"), "[x]Temperature");
+  }
+  auto* calculation = new CalculationWindow(state, {prompt, dialogs, opener});
+  EXPECT_EQ(label(*calculation, "lblSelection"), "[x]Selection");
+  calculation->Controls().buttons[3]->DoClick();  // "Pay Back"
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (w->objectName() == "Form9") EXPECT_EQ(label(*w, "Label1(9)"), "[x]Pay Back");
 }
 
 TEST(WindowLanguageFont, OnlyTheFaceChangesAndListsInFramesKeepTheirs) {
