@@ -16,7 +16,7 @@
 #include <memory>
 
 #include "app/document_opener.h"
-#include "convert/qt/convert_qt_app.h"
+#include "ui/widgets/common/qt_app.h"
 #include "lang/language_load.h"
 #include "lang/phrase_list.h"
 #include "support/scripted_prompt.h"
@@ -43,7 +43,7 @@ QString InstalledFont() {
 class ConvertWindowTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    test::ConvertQtApp();
+    test::QtApp();
     fs::copy_file(fs::path(VS_DIST_DIR) / "Convert.pra", dir_.path() / "Convert.pra");
     folder_ = dir_.path().string() + "/";
     PhraseListFile file = ReadPhraseListFile(folder_ + "Convert.pra", CodePage("CP1252"));
