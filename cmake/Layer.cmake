@@ -1,10 +1,11 @@
-# vs_layer(NAME DIR [QT] [EXCLUDE SUBDIR...] [DEPS ...]): one static library
+# vs_layer(NAME DIR [QT | QTGUI] [EXCLUDE SUBDIR...] [DEPS ...]): one static library
 # per source folder and its subfolders (a layer's window families), less the
 # subfolders that are layers of their own. Sources are globbed so a new file
 # needs no edit here. A folder with no sources yet becomes an interface
-# library, so the tree always configures.
+# library, so the tree always configures. QT links Qt's widgets, QTGUI only
+# its painting (Core and Gui).
 function(vs_layer name dir)
-  cmake_parse_arguments(L "QT" "" "EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(L "QT;QTGUI" "" "EXCLUDE;DEPS" ${ARGN})
   file(GLOB_RECURSE srcs CONFIGURE_DEPENDS ${dir}/*.cpp)
   foreach(sub ${L_EXCLUDE})
     list(FILTER srcs EXCLUDE REGEX "^${dir}/${sub}/")
@@ -15,6 +16,8 @@ function(vs_layer name dir)
     target_link_libraries(${name} PUBLIC ${L_DEPS})
     if(L_QT)
       target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui Qt6::Widgets)
+    elseif(L_QTGUI)
+      target_link_libraries(${name} PUBLIC Qt6::Core Qt6::Gui)
     endif()
   else()
     add_library(${name} INTERFACE)

@@ -8,7 +8,7 @@
 #include <QPainter>
 
 #include "ui/charts/psychro_chart.h"
-#include "ui/widgets/chart/qt_chart_canvas.h"
+#include "paint/qt_chart_canvas.h"
 #include "support/winter_selection.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-#include "ui/widgets/chart/qt_chart_canvas.h"
+#include "paint/calculation_pictures.h"
 
 namespace vs {
 namespace {
@@ -52,14 +52,12 @@ void LoadBarChartPicture::Describe(const LoadBarTexts& loads) {
 }
 
 void LoadBarChartPicture::paintEvent(QPaintEvent*) {
-  QPainter painter(this);
-  const ChartColour background = season_ == Season::Heating ? kHeatingChartBackground : kCoolingChartBackground;
-  QtChartCanvas canvas(painter, font().family(), Q(background));
   if (!loads_) {
-    canvas.Clear();
+    const ChartColour background = season_ == Season::Heating ? kHeatingChartBackground : kCoolingChartBackground;
+    QPainter(this).fillRect(rect(), Q(background));
     return;
   }
-  DrawLoadBarChart(canvas, season_, loads_());
+  PaintLoadBarChart(*this, season_, loads_(), font().family());
 }
 
 }  // namespace vs

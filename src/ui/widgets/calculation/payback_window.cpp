@@ -20,7 +20,7 @@
 #include "ui/screen/accessible_text.h"
 #include "ui/widgets/common/accessible_names.h"
 #include "ui/widgets/common/numeric_field.h"
-#include "ui/widgets/chart/qt_chart_canvas.h"
+#include "paint/calculation_pictures.h"
 #include "ui/widgets/common/form_geometry.h"
 #include "ui/widgets/common/screen_binder.h"
 
@@ -28,7 +28,6 @@ namespace vs {
 namespace {
 
 QString Q(const std::string& text) { return QString::fromStdString(text); }
-QColor Q(ChartColour c) { return QColor(c.red, c.green, c.blue); }
 
 // The client area and the graph picture, in twips.
 constexpr int kFormWidth = 7380;
@@ -57,16 +56,14 @@ class PayBackWindow::Graph : public QWidget {
   }
 
   void Paint(QPaintDevice& device) const {
-    QPainter painter(&device);
-    // Drawn in the picture's own face: the language's once the window takes one.
-    QtChartCanvas canvas(painter, font().family(), Q(kPayBackBackground));
     const PayBackScreen& view = window_.screen_.PayBack();
     PayBackGraphTexts texts;
     texts.translate = window_.screen_.PayBackCaptions().Phrases();
     texts.currency = window_.context_.currency;
     texts.symbol = view.CurrencySymbol();
     texts.decimalSeparator = window_.context_.decimalSeparator;
-    DrawPayBackGraph(canvas, view.Graph(), texts, device.width());
+    // Drawn in the picture's own face: the language's once the window takes one.
+    PaintPayBackGraph(device, view.Graph(), texts, font().family());
   }
 
  protected:

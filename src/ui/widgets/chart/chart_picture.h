@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "ui/charts/chart_canvas.h"
-#include "ui/widgets/chart/chart_export.h"
+#include "paint/chart_export.h"
 
 class QAction;
 

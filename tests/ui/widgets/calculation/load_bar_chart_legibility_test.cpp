@@ -9,7 +9,7 @@
 
 #include "ui/charts/load_bar_chart.h"
 #include "ui/charts/text_boxes.h"
-#include "ui/widgets/chart/qt_chart_canvas.h"
+#include "paint/qt_chart_canvas.h"
 #include "ui/widgets/common/qt_app.h"
 
 namespace vs {

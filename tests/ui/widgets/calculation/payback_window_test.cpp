@@ -20,7 +20,7 @@
 #include "ui/widgets/calculation/load_bar_chart_picture.h"
 #include "ui/widgets/common/form_geometry.h"
 #include "ui/widgets/common/numeric_field.h"
-#include "ui/widgets/chart/qt_chart_canvas.h"
+#include "paint/qt_chart_canvas.h"
 #include "ui/widgets/common/qt_app.h"
 
 namespace vs {

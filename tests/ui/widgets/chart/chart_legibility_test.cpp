@@ -13,7 +13,7 @@
 #include "ui/charts/text_boxes.h"
 #include "ui/widgets/chart/chart_picture.h"
 #include "ui/widgets/chart/chart_window.h"
-#include "ui/widgets/chart/qt_chart_canvas.h"
+#include "paint/qt_chart_canvas.h"
 #include "ui/widgets/selection/selection_binder.h"
 #include "ui/widgets/selection/selection_window_fixture.h"
 

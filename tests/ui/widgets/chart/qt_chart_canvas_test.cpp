@@ -1,7 +1,7 @@
 // The Qt chart canvas: the paint routine draws the same primitives on an
 // image and into an SVG, the image shows the chart where it belongs, and
 // texts keep their size when the picture grows.
-#include "ui/widgets/chart/qt_chart_canvas.h"
+#include "paint/qt_chart_canvas.h"
 
 #include <gtest/gtest.h>
 

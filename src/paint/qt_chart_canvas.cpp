@@ -1,5 +1,5 @@
 // Painting the chart vocabulary with QPainter in device pixels.
-#include "ui/widgets/chart/qt_chart_canvas.h"
+#include "paint/qt_chart_canvas.h"
 
 #include <QFontMetricsF>
 #include <QPaintDevice>

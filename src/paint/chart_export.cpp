@@ -1,12 +1,12 @@
 // Painting the chart on any device, and writing it as PNG or SVG.
-#include "ui/widgets/chart/chart_export.h"
+#include "paint/chart_export.h"
 
 #include <QBuffer>
 #include <QByteArray>
 #include <QPainter>
 #include <QSvgGenerator>
 
-#include "ui/widgets/chart/qt_chart_canvas.h"
+#include "paint/qt_chart_canvas.h"
 
 namespace vs {
 
