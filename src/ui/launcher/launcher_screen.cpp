@@ -11,7 +11,7 @@ namespace vs {
 namespace {
 
 constexpr Caption kForm11[] = {
-    {"Form11", "Select System", false},
+    {"Form11", LauncherScreen::kCaption, false},
     {"Label1", "Language"},
     {"Command1(0)", "Aerivo Selection"},
     {"Command1(1)", "Aerivo Economical Calculation"},

@@ -35,7 +35,6 @@ struct CalculationControls {
   std::array<QWidget*, 2> pictures{};
 
   std::vector<ResultLabel> results;
-  std::vector<CaptionLabel> captions;      // fixed texts of the caption table
   std::vector<CaptionLabel> unitCaptions;  // the unit labels the unit switch rewrites
 
   // The field whose text box is `widget`; -1 when none is.

@@ -49,17 +49,12 @@ class Builder {
 
   using Look = LabelLook;
 
-  QLabel* Label(std::string_view name, QRect r, Look look = Look::Caption, const char* ownText = nullptr) {
+  QLabel* Label(std::string_view name, QRect r, Look look = Look::Caption) {
     auto* label = new QLabel(form_);
     label->setObjectName(QString::fromUtf8(name.data(), static_cast<int>(name.size())));
     label->setGeometry(r);
     StyleLabel(*label, *form_, look, S(3));
-    if (ownText) label->setText(ownText);
-    if (IsUnitCaption(name)) {
-      c_.unitCaptions.push_back({name, label});
-    } else if (DesignCaption(CalculationCaptions(), name)) {
-      c_.captions.push_back({name, label});
-    }
+    if (IsUnitCaption(name)) c_.unitCaptions.push_back({name, label});
     return label;
   }
 
@@ -149,8 +144,8 @@ void OperationTimes(Builder& b) {
   b.Label("lblOperationTime", b.R(x + 8, y, 120, kHeading), Builder::Look::Heading);
   const int heatX = x + 170, coolX = x + 300;
   // Regular weight: the bold heads would not fit the narrow columns.
-  b.Label("lblOperationHeading(0)", b.R(heatX - 4, y, 120, kHeading), Builder::Look::Unit, "Heating (Winter)");
-  b.Label("lblOperationHeading(1)", b.R(coolX - 4, y, 120, kHeading), Builder::Look::Unit, "Cooling (Summer)");
+  b.Label("lblOperationHeading(0)", b.R(heatX - 4, y, 120, kHeading), Builder::Look::Unit);
+  b.Label("lblOperationHeading(1)", b.R(coolX - 4, y, 120, kHeading), Builder::Look::Unit);
   const struct {
     const char* caption;
     int heating;
@@ -205,11 +200,9 @@ struct InputRow {
 
 struct ResultRowPlace {
   const char* caption;
-  const char* ownCaption;  // text of a label the caption table leaves out
   const char* heating;
   const char* cooling;
   const char* unit;
-  const char* ownUnit;
 };
 
 void Inputs(Builder& b, int row, std::initializer_list<InputRow> rows) {
@@ -224,10 +217,10 @@ void Inputs(Builder& b, int row, std::initializer_list<InputRow> rows) {
 
 void Results(Builder& b, int row, std::initializer_list<ResultRowPlace> rows) {
   for (const ResultRowPlace& r : rows) {
-    b.Label(r.caption, b.R(kCaptionX, row, 205, kFieldH), Builder::Look::Caption, r.ownCaption);
+    b.Label(r.caption, b.R(kCaptionX, row, 205, kFieldH));
     b.Result(r.heating, kHeatX, row);
     b.Result(r.cooling, kCoolX, row);
-    b.Label(r.unit, b.R(kUnitX, row, 100, kFieldH), Builder::Look::Unit, r.ownUnit);
+    b.Label(r.unit, b.R(kUnitX, row, 100, kFieldH), Builder::Look::Unit);
     row += kRow;
   }
 }
@@ -237,32 +230,29 @@ void Conditions(Builder& b) {
   Inputs(b, row, {{"Label13(1)", CalcField::HeatingOutdoorTemp, "Label2(6)"},
                   {"Label1(20)", CalcField::HeatingOutdoorRh, "Label2(7)"}});
   Results(b, row + 2 * kRow,
-          {{"lblOutdoorEnthalpy", "Enthalpy", "lblEnthalpy(0)", "lblEnthalpy(1)", "Label2(8)", nullptr}});
+          {{"lblOutdoorEnthalpy", "lblEnthalpy(0)", "lblEnthalpy(1)", "Label2(8)"}});
 
   row = RightPanel(b, "lblIndoorCondition", 116, 3, nullptr, nullptr);
   Inputs(b, row, {{"Label13(4)", CalcField::HeatingIndoorTemp, "Label2(2)"},
                   {"Label1(7)", CalcField::HeatingIndoorRh, "Label2(4)"}});
   Results(b, row + 2 * kRow,
-          {{"lblIndoorEnthalpy", "Enthalpy", "lblEnthalpy(2)", "lblEnthalpy(3)", "Label2(3)", nullptr}});
+          {{"lblIndoorEnthalpy", "lblEnthalpy(2)", "lblEnthalpy(3)", "Label2(3)"}});
 
   row = RightPanel(b, "lblSupplyAir", 224, 5, nullptr, nullptr);
   Results(b, row,
-          {{"Label13(5)", nullptr, "Label3(14)", "Label3(17)", "Label13(0)", nullptr},
-           {"Label13(6)", nullptr, "Label3(15)", "Label3(18)", "Label13(2)", nullptr},
-           {"lblSupplyEnthalpy", "Enthalpy", "Label3(16)", "Label3(19)", "Label13(3)", nullptr},
-           {"Label1(3)", nullptr, "Label3(30)", "Label3(31)", "Label4(10)", nullptr},
-           {"Label1(32)", nullptr, "Label3(32)", "Label3(33)", "Label4(12)", nullptr}});
+          {{"Label13(5)", "Label3(14)", "Label3(17)", "Label13(0)"},
+           {"Label13(6)", "Label3(15)", "Label3(18)", "Label13(2)"},
+           {"lblSupplyEnthalpy", "Label3(16)", "Label3(19)", "Label13(3)"},
+           {"Label1(3)", "Label3(30)", "Label3(31)", "Label4(10)"},
+           {"Label1(32)", "Label3(32)", "Label3(33)", "Label4(12)"}});
 
   row = RightPanel(b, "lblOutdoorAirLoad", 378, 5, nullptr, nullptr);
-  b.Form()->findChild<QLabel*>("lblOutdoorAirLoad")->setText("Outdoor(Supply) air load");
   Results(b, row,
-          {{"Label1(24)", nullptr, "Label3(20)", "Label3(21)", "Label4(0)", nullptr},
-           {"lblLoadSensible", "Sensible heat exchanger", "Label3(22)", "Label3(23)", "lblLoadSensibleUnit", "(kW)"},
-           {"lblLoadConventional", "Conventional ventilator", "Label3(24)", "Label3(25)", "lblLoadConventionalUnit",
-            "(kW)"},
-           {"Label1(14)", nullptr, "Label3(26)", "Label3(27)", "Label4(6)", nullptr},
-           {"lblOutdoorAirRatio", "Outdoor air ratio", "Label3(28)", "Label3(29)", "lblOutdoorAirRatioUnit",
-            "(%)"}});
+          {{"Label1(24)", "Label3(20)", "Label3(21)", "Label4(0)"},
+           {"lblLoadSensible", "Label3(22)", "Label3(23)", "lblLoadSensibleUnit"},
+           {"lblLoadConventional", "Label3(24)", "Label3(25)", "lblLoadConventionalUnit"},
+           {"Label1(14)", "Label3(26)", "Label3(27)", "Label4(6)"},
+           {"lblOutdoorAirRatio", "Label3(28)", "Label3(29)", "lblOutdoorAirRatioUnit"}});
 }
 
 void Buttons(Builder& b) {

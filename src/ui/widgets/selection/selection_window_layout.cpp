@@ -133,7 +133,6 @@ void ModelList(SelectionLayoutBuilder& b) {
   list->setObjectName("List1");
   list->setGeometry(b.R(x + 8, y + kHeading + 6, w - 16, 92));
   FitToWholeRows(list);
-  list->setAccessibleName(ShownCaption(*SelectionDesignCaption("lblModelList")));
   b.Controls().list1 = list;
   // The model list comes ordered from the selection computation; the
   // design's sorting helper list stays empty and hidden.
