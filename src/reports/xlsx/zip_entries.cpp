@@ -22,6 +22,12 @@ bool ReadZipEntries(std::string_view bytes, std::vector<ZipEntry>* entries, std:
   QBuffer buffer(&data);
   QuaZip zip(&buffer);
   if (!zip.open(QuaZip::mdUnzip)) {
+    // The zip library will not open a zip of no entries (its end record
+    // alone), which is a zip all the same: it then lacks the workbook.
+    if (bytes.size() >= 22 && bytes.substr(0, 4) == std::string_view("PK\x05\x06", 4) &&
+        bytes.substr(8, 4) == std::string_view("\0\0\0\0", 4)) {
+      return true;
+    }
     *message = "The template is not a zip file";
     return false;
   }
