@@ -28,3 +28,7 @@ foreach(lng ${languages})
   seed(codepage ${lng})
   seed(ini_ctrl ${lng})
 endforeach()
+# The report templates as they ship (zips); the parts of a three-sheet
+# workbook are a kept seed (corpus/template_filler/).
+seed(template_filler Template/Selection.xltx)
+seed(template_filler Template/Calculation.xltx)

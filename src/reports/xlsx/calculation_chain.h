@@ -6,9 +6,10 @@
 #include <string>
 
 #include "reports/xlsx/package.h"
+#include "reports/xlsx/workbook_parts.h"
 
 namespace vs {
 
-bool DropCalculationChain(Package& package, const std::string& workbookPart, std::string* message);
+bool DropCalculationChain(Package& package, const FirstSheet& parts, std::string* message);
 
 }  // namespace vs

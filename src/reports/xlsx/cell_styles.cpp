@@ -20,7 +20,7 @@ CellLook FontLook(const pugi::xml_node& font) {
   CellLook look;
   if (const pugi::xml_node name = FirstChild(font, "name")) look.fontName = name.attribute("val").value();
   if (const pugi::xml_node size = FirstChild(font, "sz")) {
-    const double v = size.attribute("val").as_double(10);
+    const double v = NumberAttribute(size.attribute("val"), 10);
     if (v > 0 && v < 500) look.fontSize = v;
   }
   look.bold = Flag(font, "b");

@@ -1,6 +1,7 @@
 #include "reports/xlsx/cell_text.h"
 
 #include <cstdio>
+#include <string>
 
 namespace vs {
 
@@ -11,6 +12,26 @@ std::string Escape(unsigned code) {
   char buf[9];
   std::snprintf(buf, sizeof buf, "_x%04X_", code);
   return buf;
+}
+
+// "_xHHHH_" at `i`.
+bool IsEscape(std::string_view s, std::size_t i) {
+  return i + 7 <= s.size() && s[i] == '_' && s[i + 1] == 'x' && IsHex(s[i + 2]) && IsHex(s[i + 3]) && IsHex(s[i + 4]) &&
+         IsHex(s[i + 5]) && s[i + 6] == '_';
+}
+
+void AppendUtf8(unsigned code, std::string* out) {
+  if (code >= 0xD800 && code <= 0xDFFF) code = 0xFFFD;  // half a surrogate pair stands for nothing
+  if (code < 0x80) {
+    *out += static_cast<char>(code);
+  } else if (code < 0x800) {
+    *out += static_cast<char>(0xC0 | (code >> 6));
+    *out += static_cast<char>(0x80 | (code & 0x3F));
+  } else {
+    *out += static_cast<char>(0xE0 | (code >> 12));
+    *out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+    *out += static_cast<char>(0x80 | (code & 0x3F));
+  }
 }
 
 // The length of a well-formed UTF-8 sequence at `i`, or 0.
@@ -42,6 +63,21 @@ std::size_t SequenceLength(std::string_view s, std::size_t i) {
 }
 }  // namespace
 
+std::string ReadCellText(std::string_view stored) {
+  std::string text;
+  text.reserve(stored.size());
+  for (std::size_t i = 0; i < stored.size();) {
+    if (IsEscape(stored, i)) {
+      const unsigned code = static_cast<unsigned>(std::stoul(std::string(stored.substr(i + 2, 4)), nullptr, 16));
+      AppendUtf8(code, &text);
+      i += 7;
+    } else {
+      text += stored[i++];
+    }
+  }
+  return text;
+}
+
 std::string CellText(std::string_view text) {
   std::string out;
   out.reserve(text.size());
@@ -50,8 +86,7 @@ std::string CellText(std::string_view text) {
     if (c < 0x20 && c != '\t' && c != '\n' && c != '\r') {
       out += Escape(c);
       ++i;
-    } else if (c == '_' && i + 7 <= text.size() && text[i + 1] == 'x' && IsHex(text[i + 2]) && IsHex(text[i + 3]) &&
-               IsHex(text[i + 4]) && IsHex(text[i + 5]) && text[i + 6] == '_') {
+    } else if (IsEscape(text, i)) {
       out += "_x005F_";
       ++i;
     } else if (const std::size_t n = SequenceLength(text, i); n > 0) {

@@ -10,5 +10,7 @@ namespace vs {
 // hold become the _xHHHH_ escapes spreadsheet programs decode, and a
 // literal "_xHHHH_" is escaped so it reads back as written.
 std::string CellText(std::string_view text);
+// A cell text of the file as a reader sees it: every _xHHHH_ decoded.
+std::string ReadCellText(std::string_view stored);
 
 }  // namespace vs

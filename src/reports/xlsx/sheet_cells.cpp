@@ -96,7 +96,7 @@ bool Clear(pugi::xml_node cell) {
     hadFormula = hadFormula || LocalName(child) == "f";
     cell.remove_child(child);
   }
-  for (const char* attr : {"t", "cm", "vm", "ph"}) cell.remove_attribute(attr);
+  for (const char* attr : {"t", "cm", "vm"}) cell.remove_attribute(attr);  // type and value metadata
   return hadFormula;
 }
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdlib>
 
 #include "reports/xlsx/xml_part.h"
 
@@ -15,10 +14,8 @@ constexpr int kMaxColumn = 16384;
 constexpr int kMaxRow = 1048576;
 
 double Number(const pugi::xml_attribute& a, double fallback) {
-  if (!a) return fallback;
-  char* end = nullptr;
-  const double v = std::strtod(a.value(), &end);
-  return end != a.value() && std::isfinite(v) && v >= 0 ? v : fallback;
+  const double v = NumberAttribute(a, fallback);
+  return v >= 0 ? v : fallback;
 }
 
 bool IsTrue(const pugi::xml_attribute& a) {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "reports/xlsx/cell_styles.h"
+#include "reports/xlsx/cell_text.h"
 #include "reports/xlsx/package.h"
 #include "reports/xlsx/sheet_geometry.h"
 #include "reports/xlsx/sheet_names.h"
@@ -24,7 +25,7 @@ std::string RunText(const pugi::xml_node& holder) {
     if (LocalName(n) == "t") text += n.text().get();
     if (LocalName(n) == "r") text += FirstChild(n, "t").text().get();
   }
-  return text;
+  return ReadCellText(text);
 }
 
 std::vector<std::string> SharedStrings(Package& package, const std::string& workbookPart, std::string* message, bool* ok) {
@@ -76,7 +77,7 @@ PageSetup ReadPage(const pugi::xml_node& worksheet) {
   PageSetup page;
   const pugi::xml_node margins = FirstChild(worksheet, "pageMargins");
   const auto inches = [&](const char* name, double fallback) {
-    const double v = margins.attribute(name).as_double(fallback / 72);
+    const double v = NumberAttribute(margins.attribute(name), fallback / 72);
     return v >= 0 && v < 100 ? v * 72 : fallback;
   };
   page.marginLeft = inches("left", page.marginLeft);
@@ -158,7 +159,7 @@ std::string Layout(std::string_view bytes, SheetLayout* layout) {
         const std::size_t i = FirstChild(c, "v").text().as_uint(shared.size());
         if (i < shared.size()) layout->texts.emplace_back(at, shared[i]);
       } else if (type == "str") {
-        layout->texts.emplace_back(at, FirstChild(c, "v").text().get());
+        layout->texts.emplace_back(at, ReadCellText(FirstChild(c, "v").text().get()));
       }
     }
   }

@@ -34,7 +34,7 @@ std::string Fill(std::string_view templateBytes, const TemplateFill& fill, std::
   if (!package.Xml("[Content_Types].xml", &message)) return message;
 
   if (!fill.cells.empty()) {
-    if (WriteSheetCells(worksheet, fill.cells) && !DropCalculationChain(package, first.workbookPart, &message)) {
+    if (WriteSheetCells(worksheet, fill.cells) && !DropCalculationChain(package, first, &message)) {
       return message;
     }
     package.MarkChanged(first.sheetPart);
@@ -44,7 +44,7 @@ std::string Fill(std::string_view templateBytes, const TemplateFill& fill, std::
     package.MarkChanged(first.sheetPart);
   }
   if (fill.tidySheets) {
-    if (!TidyWorkbook(package, first.workbookPart, worksheet, &message)) return message;
+    if (!TidyWorkbook(package, first, worksheet, &message)) return message;
     package.MarkChanged(first.sheetPart);
   }
   if (!package.Pack(bytes, &message)) return message;

@@ -82,7 +82,8 @@ void SelectTab(pugi::xml_node worksheet) {
 }
 }  // namespace
 
-bool TidyWorkbook(Package& package, const std::string& workbookPart, pugi::xml_node firstSheet, std::string* message) {
+bool TidyWorkbook(Package& package, const FirstSheet& parts, pugi::xml_node firstSheet, std::string* message) {
+  const std::string& workbookPart = parts.workbookPart;
   std::set<std::string> before;
   if (!ReachableParts(package, &before, message)) return false;
   pugi::xml_document* doc = package.Xml(workbookPart, message);
@@ -94,6 +95,7 @@ bool TidyWorkbook(Package& package, const std::string& workbookPart, pugi::xml_n
     *message = "The template has no worksheet";
     return false;
   }
+  const std::string keptId = RelationshipIdAttribute(first).value();
   const std::string oldName = first.attribute("name").value();
   const std::string newName = TidySheetName(oldName);
   first.attribute("name") = newName.c_str();
@@ -103,7 +105,9 @@ bool TidyWorkbook(Package& package, const std::string& workbookPart, pugi::xml_n
   for (pugi::xml_node s = NextElement(first, "sheet"); s;) {
     const pugi::xml_node next = NextElement(s, "sheet");
     removed.emplace_back(s.attribute("name").value());
-    package.RemoveRelationship(workbookPart, RelationshipIdAttribute(s).value());
+    // A damaged workbook may give two sheets one relationship: the kept sheet's stays.
+    const std::string id = RelationshipIdAttribute(s).value();
+    if (id != keptId) package.RemoveRelationship(workbookPart, id);
     sheets.remove_child(s);
     s = next;
   }
@@ -115,12 +119,15 @@ bool TidyWorkbook(Package& package, const std::string& workbookPart, pugi::xml_n
   }
   package.MarkChanged(workbookPart);
 
-  if (!DropCalculationChain(package, workbookPart, message)) return false;
+  if (!DropCalculationChain(package, parts, message)) return false;
 
   std::set<std::string> after;
   if (!ReachableParts(package, &after, message)) return false;
+  // Whatever else a damaged workbook's relationships say, the parts this
+  // fill keeps working on stay, and rels files go only with their part.
+  const std::set<std::string> kept{LowerAscii(workbookPart), LowerAscii(parts.sheetPart), LowerAscii(kContentTypesPart)};
   for (const std::string& part : before) {
-    if (after.count(part)) continue;
+    if (after.count(part) || kept.count(part) || part.ends_with(".rels")) continue;
     if (!RemoveOverrideContentType(package, part, message)) return false;
     package.Remove(RelsPartOf(part));
     package.Remove(part);

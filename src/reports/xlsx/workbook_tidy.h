@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 
 #include "reports/xlsx/package.h"
+#include "reports/xlsx/workbook_parts.h"
 
 namespace vs {
 
@@ -15,6 +16,6 @@ namespace vs {
 // mention them. The calculation chain goes too (the program rebuilds it),
 // and docProps/app.xml loses its list of sheet titles rather than keep
 // stale ones. `firstSheet` (the kept sheet's <worksheet>) becomes the selected tab.
-bool TidyWorkbook(Package& package, const std::string& workbookPart, pugi::xml_node firstSheet, std::string* message);
+bool TidyWorkbook(Package& package, const FirstSheet& parts, pugi::xml_node firstSheet, std::string* message);
 
 }  // namespace vs

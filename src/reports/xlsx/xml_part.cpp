@@ -1,5 +1,7 @@
 #include "reports/xlsx/xml_part.h"
 
+#include <charconv>
+#include <cmath>
 #include <sstream>
 
 namespace vs {
@@ -92,6 +94,15 @@ pugi::xml_attribute RelationshipIdAttribute(const pugi::xml_node& node) {
     if (IsRelationshipsNamespace(NamespaceOf(node, name.substr(0, colon)))) return a;
   }
   return {};
+}
+
+double NumberAttribute(const pugi::xml_attribute& attribute, double fallback) {
+  std::string_view text = attribute.value();
+  while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  double v = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), v);
+  return attribute && ec == std::errc() && end != text.data() && std::isfinite(v) ? v : fallback;
 }
 
 std::string PrefixFor(pugi::xml_node root, std::string_view uri, std::string_view wanted) {

@@ -25,6 +25,9 @@ std::string SamePrefix(const pugi::xml_node& model, std::string_view local);
 // The attribute of `node` whose local name is "id" in the relationships
 // namespace (normally r:id), or an empty attribute.
 pugi::xml_attribute RelationshipIdAttribute(const pugi::xml_node& node);
+// A number attribute read with "." whatever the C locale (a Qt program
+// takes the user's); `fallback` when absent or not a finite number.
+double NumberAttribute(const pugi::xml_attribute& attribute, double fallback);
 // The prefix bound to `uri` on `root`, binding "r" (or a free name) when none is.
 std::string PrefixFor(pugi::xml_node root, std::string_view uri, std::string_view wanted);
 

@@ -45,7 +45,6 @@ bool ReadZipEntries(std::string_view bytes, std::vector<ZipEntry>* entries, std:
     ZipEntry entry;
     entry.name = info.name.toStdString();
     entry.modified = info.dateTime;
-    if (info.name.endsWith('/')) continue;  // a folder entry holds nothing
     QuaZipFile file(&zip);
     if (!file.open(QIODevice::ReadOnly)) {
       *message = "The template's entry " + entry.name + " cannot be read";

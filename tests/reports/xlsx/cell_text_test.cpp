@@ -23,3 +23,15 @@ TEST(CellText, KeepsUtf8AndEscapesWhatXmlCannotHold) {
 
 }  // namespace
 }  // namespace vs
+
+namespace vs {
+namespace {
+
+TEST(ReadCellText, DecodesTheEscapesSoAWrittenTextReadsBackAsGiven) {
+  const std::string texts[] = {"plain", std::string("a\0b\x1f", 4), "_x0041_ and _x005F_", "_x12_ _xZZZZ_", "°C 日本"};
+  for (const std::string& text : texts) EXPECT_EQ(ReadCellText(CellText(text)), text) << text;
+  EXPECT_EQ(ReadCellText("_x00e9__xD800_"), "é\xEF\xBF\xBD");
+}
+
+}  // namespace
+}  // namespace vs

@@ -147,6 +147,7 @@ test::ZipParts FormulaTemplate() {
        R"(<worksheet xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><sheetData>)"
        R"(<row r="3" s="5" customFormat="1" spans="2:2"><c r="B3" s="2" t="str"><f>1+1</f><v>2</v></c></row>)"
        R"(<row r="4" s="6"><c r="C4"/></row></sheetData></worksheet>)"},
+      {"xl/", ""},  // a folder entry, as some zip tools write
       {"xl/calcChain.xml", R"(<calcChain xmlns="http://schemas.openxmlformats.org/spreadsheetml/2006/main"><c r="B3" i="1"/></calcChain>)"},
   };
 }
@@ -170,6 +171,7 @@ TEST(FormulaTemplate, AFormulaCellBecomesAValueAndTheCalculationChainGoes) {
   EXPECT_EQ(parts.count("xl/calcChain.xml"), 0u);
   EXPECT_EQ(parts["xl/_rels/workbook.xml.rels"].find("calcChain"), std::string::npos);
   EXPECT_EQ(parts["[Content_Types].xml"].find("calcChain"), std::string::npos);
+  EXPECT_EQ(parts.count("xl/"), 1u) << "entries the fill does not concern stay";
 }
 
 TEST(FormulaTemplate, TextsThatXmlCannotHoldAreEscapedAndNonFiniteNumbersWrittenAsTheirText) {

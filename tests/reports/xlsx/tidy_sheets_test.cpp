@@ -142,3 +142,21 @@ TEST(TidyShippedTemplates, NameTheOneSheetAfterTheReport) {
 
 }  // namespace
 }  // namespace vs
+
+namespace vs {
+namespace {
+
+TEST(TidyDamagedWorkbook, KeepsTheFirstSheetWhenAnotherSharesItsRelationship) {
+  test::ZipParts parts = ThreeSheets();
+  std::string& workbook = parts[3].second;
+  ASSERT_EQ(parts[3].first, "xl/workbook.xml");
+  workbook.replace(workbook.find(R"(sheetId="5" r:id="rId1")"), 23, R"(sheetId="5" r:id="rId3")");
+  const FillResult r = FillTemplate(test::MakeZip(parts), TemplateFill{{ReportCell{{1, 1}, true, 1, "1", -1}}, {}, true});
+  ASSERT_TRUE(r.ok) << r.message;
+  auto after = UnZip(r.bytes);
+  EXPECT_NE(after["xl/worksheets/sheet1.xml"].find("<v>1</v>"), std::string::npos);
+  EXPECT_NE(after["xl/_rels/workbook.xml.rels"].find("worksheets/sheet1.xml"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace vs
