@@ -72,7 +72,7 @@ pugi::xml_node CellAt(pugi::xml_node row, CellRef at) {
   pugi::xml_node after;
   for (pugi::xml_node c = FirstChild(row, "c"); c; c = NextElement(c, "c")) {
     const auto ref = ParseCellName(c.attribute("r").value());
-    if (ref && ref->column == at.column) return c;
+    if (ref && *ref == at) return c;  // a damaged row may hold a cell of another row: not this one
     if (ref && ref->column > at.column) {
       after = c;
       break;
