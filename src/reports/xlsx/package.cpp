@@ -104,11 +104,14 @@ bool Package::Relationships(std::string_view part, std::vector<Relationship>* ou
   return true;
 }
 
-std::string Package::AddRelationship(std::string_view part, std::string_view type, std::string_view target) {
+std::string Package::AddRelationship(std::string_view part, std::string_view type, std::string_view target,
+                                     std::string* message) {
   const std::string rels = RelsPartOf(part);
-  std::string ignored;
-  pugi::xml_document* doc = Has(rels) ? Xml(rels, &ignored) : nullptr;
-  if (!doc) {
+  pugi::xml_document* doc = nullptr;
+  if (Has(rels)) {
+    doc = Xml(rels, message);
+    if (!doc) return {};
+  } else {
     doc = CreateXml(rels, std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<Relationships xmlns=\"") +
                               kPackageRelsNs + "\"/>");
   }

@@ -44,8 +44,10 @@ class Package {
   // The part's relationships; a part without a rels file has none. False
   // with a reason when the rels file is damaged.
   bool Relationships(std::string_view part, std::vector<Relationship>* out, std::string* message);
-  // Adds a relationship (creating the rels file) and returns its new id.
-  std::string AddRelationship(std::string_view part, std::string_view type, std::string_view target);
+  // Adds a relationship (creating the rels file) and returns its new id;
+  // empty with a reason when the part's rels file is damaged.
+  std::string AddRelationship(std::string_view part, std::string_view type, std::string_view target,
+                              std::string* message);
   void RemoveRelationship(std::string_view part, std::string_view id);
 
   // Writes the changed XML parts back and packs the zip.

@@ -56,7 +56,8 @@ std::string DrawingPart(Package& package, const std::string& sheetPart, pugi::xm
                               kDrawingNs + "\" xmlns:a=\"" + kDrawingMlNs + "\"/>");
   if (!AddOverrideContentType(package, part, kDrawingType, message)) return {};
   const std::string id =
-      package.AddRelationship(sheetPart, std::string(kRelTypeBase) + "drawing", RelativeTarget(sheetPart, part));
+      package.AddRelationship(sheetPart, std::string(kRelTypeBase) + "drawing", RelativeTarget(sheetPart, part), message);
+  if (id.empty()) return {};
   pugi::xml_node before = worksheet.first_child();
   while (before && (before.type() != pugi::node_element || !FollowsDrawing(LocalName(before)))) {
     before = before.next_sibling();
@@ -149,8 +150,9 @@ bool AddSheetPictures(Package& package, const std::string& sheetPart, pugi::xml_
   for (const SheetPicture& p : pictures) {
     const std::string media = package.UnusedName("xl/media/image", ".png");
     package.SetBytes(media, p.png);
-    const std::string imageId =
-        package.AddRelationship(drawingPart, std::string(kRelTypeBase) + "image", RelativeTarget(drawingPart, media));
+    const std::string imageId = package.AddRelationship(drawingPart, std::string(kRelTypeBase) + "image",
+                                                        RelativeTarget(drawingPart, media), message);
+    if (imageId.empty()) return false;
     writer.Anchor(geometry.Locate(p.anchor, p.left, p.top), p, ++shapeId, imageId);
   }
   package.MarkChanged(drawingPart);

@@ -87,3 +87,20 @@ TEST(DamagedTemplate, ACellOffTheSheetIsRefused) {
 
 }  // namespace
 }  // namespace vs
+
+namespace vs {
+namespace {
+
+TEST(DamagedTemplate, ADamagedSheetRelsFileIsReportedNotReplaced) {
+  test::ZipParts parts = Workbook(kWorkbook, kWorkbookRels, kSheet);
+  parts.emplace_back("xl/worksheets/_rels/sheet1.xml.rels", "<Relationships><Relationship Id=\"rId1\"");
+  const SheetPicture picture{{2, 2}, 0, 0, 10, 10, std::string("\x89PNG\r\n\x1a\n", 8)};
+  for (const bool tidy : {false, true}) {
+    const FillResult r = FillTemplate(test::MakeZip(parts), TemplateFill{{}, {picture}, tidy});
+    EXPECT_FALSE(r.ok);
+    EXPECT_EQ(r.message.rfind("xl/worksheets/_rels/sheet1.xml.rels is not well-formed XML: ", 0), 0u) << r.message;
+  }
+}
+
+}  // namespace
+}  // namespace vs
