@@ -22,16 +22,6 @@ std::optional<CellRef> ParseCellName(std::string_view name);
 // {7, 2} → "B7".
 std::string CellName(CellRef cell);
 
-// How a cell reads on the page; the template's cell styles say the same.
-enum class CellLook {
-  Title,    // a numbered section or a point block's title: bold
-  Section,  // the head of a group of rows: bold
-  Head,     // a column's head (a season): bold, centred
-  Label,    // a row's caption: left
-  Value,    // a figure or a value's text: right
-  Note,     // the closing remark: wrapped over the sheet's width
-};
-
 struct ReportCell {
   CellRef at;
   bool isNumber = false;
@@ -41,7 +31,6 @@ struct ReportCell {
   // decimals when the template formats the cell so.
   std::string text;
   int decimals = -1;  // numbers: the template's fixed decimals; -1 for its general format
-  CellLook look = CellLook::Value;
 };
 
 enum class ReportPictureKind {

@@ -20,13 +20,13 @@ CellRef ReportSheet::At(std::string_view cell) const {
   return *at;
 }
 
-void ReportSheet::Text(std::string_view cell, std::string text, CellLook look) {
-  content_.cells.push_back(ReportCell{At(cell), false, 0, std::move(text), -1, look});
+void ReportSheet::Text(std::string_view cell, std::string text) {
+  content_.cells.push_back(ReportCell{At(cell), false, 0, std::move(text), -1});
 }
 
 void ReportSheet::Number(std::string_view cell, double value, int decimals) {
   std::string text = decimals < 0 ? PlainText(value, separator_) : FixedText(value, decimals, separator_);
-  content_.cells.push_back(ReportCell{At(cell), true, value, std::move(text), decimals, CellLook::Value});
+  content_.cells.push_back(ReportCell{At(cell), true, value, std::move(text), decimals});
 }
 
 void ReportSheet::Picture(ReportPicture picture) { content_.pictures.push_back(picture); }

@@ -13,7 +13,7 @@ class ReportSheet {
  public:
   ReportSheet(std::string templateName, bool tidySheets, char decimalSeparator);
 
-  void Text(std::string_view cell, std::string text, CellLook look = CellLook::Value);
+  void Text(std::string_view cell, std::string text);
   // `decimals` as the template formats the cell; -1 for its general format.
   void Number(std::string_view cell, double value, int decimals = -1);
   void Picture(ReportPicture picture);

@@ -75,27 +75,27 @@ class SelectionSheet {
 
   ReportContent Build() {
     const SelectionState& s = screen_.Session().state;
-    sheet_.Text("B7", Numbered(1, ModelAndFanSpeedTitle(Phrase(kPhrases[0]))), CellLook::Title);
-    sheet_.Text("E8", Joined("Label11(3)", "Label11(0)"), CellLook::Label);
-    sheet_.Text("E9", Joined("Label11(4)", "Label11(1)"), CellLook::Label);
-    sheet_.Text("E10", Joined("Label11(5)", "Label11(2)"), CellLook::Label);
-    sheet_.Text("B8", UnitsText(s.SelectedModel, s.UnitCount), CellLook::Label);
+    sheet_.Text("B7", Numbered(1, ModelAndFanSpeedTitle(Phrase(kPhrases[0]))));
+    sheet_.Text("E8", Joined("Label11(3)", "Label11(0)"));
+    sheet_.Text("E9", Joined("Label11(4)", "Label11(1)"));
+    sheet_.Text("E10", Joined("Label11(5)", "Label11(2)"));
+    sheet_.Text("B8", UnitsText(s.SelectedModel, s.UnitCount));
     sheet_.Text("C8", s.SelectedFanSpeed);
     sheet_.Number("F8", s.TempEfficiency, 1);
     sheet_.Number("F9", s.EnthalpyEfficiency, 1);
     sheet_.Text("F10", SoundLevel());
-    sheet_.Text("B12", Numbered(2, Phrase(kPhrases[1])), CellLook::Title);
-    sheet_.Text("B13", Caption("Label30(2)") + "(" + Caption("Label5(6)") + ")", CellLook::Label);
-    sheet_.Text("B14", Caption("Frequency(0)") + "(" + Caption("Label5(7)") + ")", CellLook::Label);
-    sheet_.Text("B15", Joined("Label10(9)", "Label10(4)"), CellLook::Label);
-    sheet_.Text("E13", Joined("Label13(17)", "Label13(18)"), CellLook::Label);
-    sheet_.Text("E14", Joined("Label13(19)", "Label13(20)"), CellLook::Label);
+    sheet_.Text("B12", Numbered(2, Phrase(kPhrases[1])));
+    sheet_.Text("B13", Caption("Label30(2)") + "(" + Caption("Label5(6)") + ")");
+    sheet_.Text("B14", Caption("Frequency(0)") + "(" + Caption("Label5(7)") + ")");
+    sheet_.Text("B15", Joined("Label10(9)", "Label10(4)"));
+    sheet_.Text("E13", Joined("Label13(17)", "Label13(18)"));
+    sheet_.Text("E14", Joined("Label13(19)", "Label13(20)"));
     sheet_.Number("C13", s.TotalSupplyAir);
     sheet_.Text("C14", s.ChosenFrequency);
     sheet_.Number("C15", s.SupplyPressure);
     sheet_.Number("F13", s.PreHeaterPower, 0);
     sheet_.Number("F14", s.AfterHeaterPower, 0);
-    sheet_.Text("B17", Numbered(3, Phrase(kPhrases[2])), CellLook::Title);
+    sheet_.Text("B17", Numbered(3, Phrase(kPhrases[2])));
     const std::array<std::pair<double, const AirState*>, 5> states = {{
         {s.OutdoorTempDisplay, &s.OutdoorAir},
         {s.PreheatedTempDisplay, &s.PreheatedAir},
@@ -125,11 +125,10 @@ class SelectionSheet {
 
   // The block's title and its four labels; its values follow separately.
   void WriteBlock(int number, const PointBlock& block) {
-    sheet_.Text(Name(block.labelColumn, block.firstValueRow - 1), Numbered(number, Phrase(block.title)),
-                CellLook::Title);
+    sheet_.Text(Name(block.labelColumn, block.firstValueRow - 1), Numbered(number, Phrase(block.title)));
     for (int r = 0; r < 4; ++r) {
       const auto& pair = block.captions[static_cast<std::size_t>(r)];
-      sheet_.Text(Name(block.labelColumn, block.firstValueRow + r), Joined(pair[0], pair[1]), CellLook::Label);
+      sheet_.Text(Name(block.labelColumn, block.firstValueRow + r), Joined(pair[0], pair[1]));
     }
   }
 
@@ -160,7 +159,7 @@ class SelectionSheet {
     unit.height = PixelsToPoints(kReportUnitHeight);
     sheet_.Picture(unit);
 
-    sheet_.Text("B39", Numbered(4, Phrase(kPhrases[3])), CellLook::Title);
+    sheet_.Text("B39", Numbered(4, Phrase(kPhrases[3])));
     ReportPicture chart;
     chart.kind = ReportPictureKind::PsychroChart;
     chart.anchor = *ParseCellName("B40");
