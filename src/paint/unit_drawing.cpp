@@ -68,17 +68,16 @@ void Core(QPainter& p) {
   p.setPen(Qt::NoPen);
   p.setBrush(fill);
   p.drawPolygon(diamond);
-  // The plates: the two flows cross in alternate channels.
-  p.save();
-  QPainterPath clip;
-  clip.addPolygon(diamond);
-  p.setClipPath(clip);
+  // The plates: the two flows cross in alternate channels. Each plate runs
+  // from one edge of the diamond to the opposite one, worked out rather than
+  // clipped, since an SVG or PDF copy of the drawing keeps no clipping.
   p.setPen(QPen(QColor(150, 164, 184), 0.8));
-  for (double t = -2 * kCoreHalf; t <= 2 * kCoreHalf; t += 8) {
-    p.drawLine(kCore + QPointF(t - kCoreHalf, -kCoreHalf), kCore + QPointF(t + kCoreHalf, kCoreHalf));
-    p.drawLine(kCore + QPointF(t + kCoreHalf, -kCoreHalf), kCore + QPointF(t - kCoreHalf, kCoreHalf));
+  const double h = kCoreHalf;
+  for (double t = -2 * h; t <= 2 * h; t += 8) {
+    if (std::abs(t) >= h) continue;
+    p.drawLine(kCore + QPointF((t - h) / 2, (-h - t) / 2), kCore + QPointF((t + h) / 2, (h - t) / 2));
+    p.drawLine(kCore + QPointF((t - h) / 2, (t + h) / 2), kCore + QPointF((t + h) / 2, (t - h) / 2));
   }
-  p.restore();
   p.setPen(QPen(kOutline, 1.6));
   p.setBrush(Qt::NoBrush);
   p.drawPolygon(diamond);
