@@ -116,10 +116,19 @@ class PdfSheet {
 
  private:
   // The rows' lower edges, so a page ends between two rows.
+  // Empty rows after the last text or picture make no page of their own.
   std::vector<double> Bottoms() const {
+    double end = 0;
+    for (const auto& [at, cell] : used_)
+      if (!cell->text.empty()) end = std::max(end, grid_.Top(at.first + 1));
+    for (const auto& fixed : fixed_) end = std::max(end, grid_.Top(fixed.first.first + 1));
     std::vector<double> bottoms;
-    for (int r = 1; r <= grid_.Rows(); ++r) bottoms.push_back(grid_.Top(r + 1));
-    for (const auto& span : PictureSpans()) bottoms.push_back(span.second);
+    for (const auto& span : PictureSpans()) {
+      bottoms.push_back(span.second);
+      end = std::max(end, span.second);
+    }
+    for (int r = 1; grid_.Top(r + 1) < end; ++r) bottoms.push_back(grid_.Top(r + 1));
+    bottoms.push_back(end);
     std::sort(bottoms.begin(), bottoms.end());
     return bottoms;
   }
