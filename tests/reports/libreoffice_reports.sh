@@ -63,16 +63,16 @@ check() {
 
 folder en ''
 check en CP1252 "1.Selected Aerivo model & Fan Speed" "3.Psychromelric Points" "(kJ/kg)" \
-  "3.Pay Back" "Heating (Winter)" "This calculated value is an approximate value"
+  "3.Pay Back" "Outdoor air load" "This calculated value is an approximate value"
 
 folder de '[Form11]\r\nLanguage=Deutsch\r\n[Form4]\r\nTemperature=1\r\nPressure=2\r\nAirflow=2\r\nEnthalpy=2\r\n'
 check de CP1252 "2.Auswahlbedingungen" "3.Luftzustand" "°F" \
-  "Heizen (Winter)" "°F" "Amortisation"
+  "Außenluftlast" "°F" "Amortisation"
 
 # Def.ini holds the language's name in the Japanese code page.
 folder ja '[Form11]\r\nLanguage=\223\372\226\173\214\352\r\n'
 check ja CP932 "2.選定条件" "3.空気状態" "(kJ/kg)" \
-  "暖房 (冬期)" "(kW)" "3."
+  "外気負荷" "(kW)" "3."
 
 # Keep the pictures of the pages for a look when asked to.
 if [ -n "${REPORT_PAGES_DIR:-}" ]; then
