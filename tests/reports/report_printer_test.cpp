@@ -188,7 +188,7 @@ TEST_F(CalculationPrintTest, BothFormsWithoutThePayBackWindow) {
   ASSERT_TRUE(written) << written.message;
   const std::string text = PdfText(dir.File("c.pdf"));
   if (text.empty()) GTEST_SKIP() << "pdftotext is not installed";
-  for (const char* expected : {"3.Pay Back", "Heating (Winter)", "Outdoor air load", "This calculated value"})
+  for (const char* expected : {"3.Pay Back", "Outdoor air load", "Operation time", "This calculated value"})
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
 }
 
