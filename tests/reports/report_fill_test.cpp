@@ -123,7 +123,8 @@ TEST_F(CalculationFillTest, GermanTextsAndNumbers) {
   EXPECT_EQ(sheet.Cell("H9").value.find(','), std::string::npos) << sheet.Cell("H9").value;
   EXPECT_EQ(ParseInvariant(sheet.Cell("H9").value), RoundTenth(st.CoolingResult.TempEfficiency));
   EXPECT_EQ(sheet.Cell("C39").value, MoneyText(st.PriceAerivo, env.currency));
-  EXPECT_EQ(sheet.SheetNames().size(), 1u);
+  // The calculation's sheet is not renamed: its template names it plainly.
+  EXPECT_EQ(sheet.SheetNames(), std::vector<std::string>{"Calculation"});
 }
 
 // The graph is not redrawn while the units cannot pay back: the report's
