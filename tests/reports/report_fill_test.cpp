@@ -45,7 +45,8 @@ class FilledSheet {
     workbook_.load_string(Entry(bytes, "xl/workbook.xml").c_str());
   }
   SheetCellXml Cell(const char* name) const {
-    const pugi::xml_node c = sheet_.select_node(("//*[local-name()='c'][@r='" + std::string(name) + "']").c_str()).node();
+    const std::string path = "//*[local-name()='c'][@r='" + std::string(name) + "']";
+    const pugi::xml_node c = sheet_.select_node(path.c_str()).node();
     if (!c) return {"missing", "", ""};
     const std::string type = c.attribute("t").value();
     const std::string value = type == "inlineStr" ? c.child("is").child("t").text().get() : c.child("v").text().get();
@@ -54,7 +55,8 @@ class FilledSheet {
   bool HasFormula() const { return sheet_.select_node("//*[local-name()='f']"); }
   std::vector<std::string> SheetNames() const {
     std::vector<std::string> names;
-    for (const auto& s : workbook_.select_nodes("//*[local-name()='sheet']")) names.push_back(s.node().attribute("name").value());
+    for (const auto& s : workbook_.select_nodes("//*[local-name()='sheet']"))
+      names.push_back(s.node().attribute("name").value());
     return names;
   }
 
@@ -71,7 +73,8 @@ class SelectionFillTest : public SelectionScreenTest {
     state.TempEfficiency = 72.4;
     state.OutdoorAir = {0, 50.5, 8.46, 21.2};
     state.SupplyAir = {0, 49.5, 8.46, 21.2};
-    const FilledReport filled = FillReport(BuildSelectionReport(*screen), ReportSources{&*screen, nullptr}, kTemplates);
+    const FilledReport filled =
+        FillReport(BuildSelectionReport(*screen), ReportSources{&*screen, nullptr}, kTemplates);
     EXPECT_TRUE(filled.ok) << filled.message;
     return FilledSheet(filled.bytes);
   }
@@ -113,7 +116,8 @@ TEST_F(CalculationFillTest, GermanTextsAndNumbers) {
   env.currency.symbolBefore = false;
   OpenComputed();
   Enter(CalcField::UnitCount, "2");
-  const FilledReport filled = FillReport(BuildCalculationReport(*screen), ReportSources{nullptr, screen.get()}, kTemplates);
+  const FilledReport filled =
+      FillReport(BuildCalculationReport(*screen), ReportSources{nullptr, screen.get()}, kTemplates);
   ASSERT_TRUE(filled.ok) << filled.message;
   const FilledSheet sheet(filled.bytes);
   const CalculationState& st = env.calculation;

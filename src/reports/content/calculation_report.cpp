@@ -39,7 +39,7 @@ class CalculationSheet {
         st_(screen.State()),
         sheet_(std::string(kCalculationTemplate), false, screen.Session().decimalSeparator) {}
 
-  ReportContent Build() {
+  ReportContent FillCalculationSheet() {
     Heading();
     Conditions();
     OutdoorAirLoad();
@@ -207,7 +207,9 @@ class CalculationSheet {
 
 }  // namespace
 
-ReportContent BuildCalculationReport(const CalculationScreen& screen) { return CalculationSheet(screen).Build(); }
+ReportContent BuildCalculationReport(const CalculationScreen& screen) {
+  return CalculationSheet(screen).FillCalculationSheet();
+}
 
 std::string GroupedTenthText(double value, char decimalSeparator, std::string_view groupSeparator) {
   std::string text = FixedText(RoundTenth(value), 1, decimalSeparator);

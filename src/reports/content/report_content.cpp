@@ -26,7 +26,8 @@ std::optional<CellRef> ParseCellName(std::string_view name) {
 
 std::string CellName(CellRef cell) {
   std::string letters;
-  for (int c = cell.column; c > 0; c = (c - 1) / 26) letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
+  for (int c = cell.column; c > 0; c = (c - 1) / 26)
+    letters.insert(letters.begin(), static_cast<char>('A' + (c - 1) % 26));
   return letters + std::to_string(cell.row);
 }
 

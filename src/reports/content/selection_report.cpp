@@ -73,7 +73,7 @@ class SelectionSheet {
       : screen_(screen),
         sheet_(std::string(kSelectionTemplate), true, screen.Session().decimalSeparator) {}
 
-  ReportContent Build() {
+  ReportContent FillSelectionSheet() {
     const SelectionState& s = screen_.Session().state;
     sheet_.Text("B7", Numbered(1, ModelAndFanSpeedTitle(Phrase(kPhrases[0]))));
     sheet_.Text("E8", Joined("Label11(3)", "Label11(0)"));
@@ -104,7 +104,7 @@ class SelectionSheet {
         {s.ReheatedTempDisplay, &s.ReheatedAir},
     }};
     for (std::size_t i = 0; i < kBlocks.size(); ++i) {
-      WriteBlock(static_cast<int>(i) + 1, kBlocks[i]);
+      WritePointBlock(static_cast<int>(i) + 1, kBlocks[i]);
       WriteValues(kBlocks[i], states[i].first, *states[i].second);
     }
     Pictures();
@@ -124,7 +124,7 @@ class SelectionSheet {
   }
 
   // The block's title and its four labels; its values follow separately.
-  void WriteBlock(int number, const PointBlock& block) {
+  void WritePointBlock(int number, const PointBlock& block) {
     sheet_.Text(Name(block.labelColumn, block.firstValueRow - 1), Numbered(number, Phrase(block.title)));
     for (int r = 0; r < 4; ++r) {
       const auto& pair = block.captions[static_cast<std::size_t>(r)];
@@ -176,7 +176,9 @@ class SelectionSheet {
 
 }  // namespace
 
-ReportContent BuildSelectionReport(const SelectionScreen& screen) { return SelectionSheet(screen).Build(); }
+ReportContent BuildSelectionReport(const SelectionScreen& screen) {
+  return SelectionSheet(screen).FillSelectionSheet();
+}
 
 std::span<const std::string_view> SelectionReportPhrases() { return kPhrases; }
 
