@@ -18,20 +18,13 @@
 #include "reports/report_printer.h"
 #include "ui/calculation/calculation_fixture.h"
 #include "ui/selection/selection_screen_fixture.h"
+#include "zip_entry.h"
 
 namespace vs::test {
 namespace {
 
 const std::string kTemplates = VS_DIST_DIR "/Template";
 
-std::string Entry(const std::string& bytes, const QString& name) {
-  QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  QuaZip zip(&buffer);
-  if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name)) return {};
-  QuaZipFile file(&zip);
-  return file.open(QIODevice::ReadOnly) ? file.readAll().toStdString() : std::string();
-}
 
 // A cell of the filled first sheet: its type, its text or value, its style.
 struct SheetCellXml {
@@ -41,8 +34,8 @@ struct SheetCellXml {
 class FilledSheet {
  public:
   explicit FilledSheet(const std::string& bytes) {
-    sheet_.load_string(Entry(bytes, "xl/worksheets/sheet1.xml").c_str());
-    workbook_.load_string(Entry(bytes, "xl/workbook.xml").c_str());
+    sheet_.load_string(ZipEntry(bytes, "xl/worksheets/sheet1.xml").c_str());
+    workbook_.load_string(ZipEntry(bytes, "xl/workbook.xml").c_str());
   }
   SheetCellXml Cell(const char* name) const {
     const std::string path = "//*[local-name()='c'][@r='" + std::string(name) + "']";

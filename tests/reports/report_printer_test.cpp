@@ -17,6 +17,7 @@
 #include "reports/content/selection_report.h"
 #include "reports/report_printer.h"
 #include "support/temp_dir.h"
+#include "zip_entry.h"
 #include "ui/calculation/calculation_fixture.h"
 #include "ui/selection/selection_screen_fixture.h"
 
@@ -42,24 +43,7 @@ class FixedClock : public Clock {
 
 const std::string kTemplates = VS_DIST_DIR "/Template";
 
-// The entries of a zip and one entry's text.
-QStringList Entries(const std::string& bytes) {
-  QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  QuaZip zip(&buffer);
-  if (!zip.open(QuaZip::mdUnzip)) return {};
-  return zip.getFileNameList();
-}
 
-std::string Entry(const std::string& bytes, const QString& name) {
-  QByteArray data(bytes.data(), static_cast<qsizetype>(bytes.size()));
-  QBuffer buffer(&data);
-  QuaZip zip(&buffer);
-  if (!zip.open(QuaZip::mdUnzip) || !zip.setCurrentFile(name)) return {};
-  QuaZipFile file(&zip);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll().toStdString();
-}
 
 // The text of a PDF as pdftotext reads it; empty when the tool is missing.
 std::string PdfText(const std::string& path) {
@@ -100,10 +84,10 @@ TEST_F(SelectionPrintTest, PrintWritesTheFilledCopyAndOpensIt) {
   EXPECT_NE(opener.messages[0].find(path), std::string::npos) << "the missing program's message names the file";
 
   const std::string bytes = dir.Read("reports/" + fs::path(path).filename().string());
-  const QStringList entries = Entries(bytes);
+  const QStringList entries = ZipEntries(bytes);
   EXPECT_TRUE(entries.contains("xl/media/image1.png")) << entries.join(",").toStdString();
   EXPECT_TRUE(entries.contains("xl/media/image2.png"));
-  EXPECT_NE(Entry(bytes, "xl/worksheets/sheet1.xml").find("AVR-250 x 2 unit"), std::string::npos);
+  EXPECT_NE(ZipEntry(bytes, "xl/worksheets/sheet1.xml").find("AVR-250 x 2 unit"), std::string::npos);
 
   // A second print the same second gets a name of its own.
   const std::string again = printer.Print(BuildSelectionReport(*screen), ReportSources{&*screen, nullptr});
@@ -177,7 +161,7 @@ TEST_F(CalculationPrintTest, BothFormsWithoutThePayBackWindow) {
   const ReportContent content = BuildCalculationReport(*screen);
   const std::string path = printer.Print(content, ReportSources{nullptr, screen.get()});
   ASSERT_FALSE(path.empty()) << (prompt.shown.empty() ? "" : prompt.shown[0].text);
-  const QStringList entries = Entries(dir.Read("out/" + fs::path(path).filename().string()));
+  const QStringList entries = ZipEntries(dir.Read("out/" + fs::path(path).filename().string()));
   for (const char* media : {"xl/media/image1.png", "xl/media/image2.png", "xl/media/image3.png"})
     EXPECT_TRUE(entries.contains(media)) << media;
 

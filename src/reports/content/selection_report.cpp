@@ -71,31 +71,32 @@ class SelectionSheet {
  public:
   explicit SelectionSheet(const SelectionScreen& screen)
       : screen_(screen),
+        text_(screen.Captions()),
         sheet_(std::string(kSelectionTemplate), true, screen.Session().decimalSeparator) {}
 
   ReportContent FillSelectionSheet() {
     const SelectionState& s = screen_.Session().state;
-    sheet_.Text("B7", Numbered(1, ModelAndFanSpeedTitle(Phrase(kPhrases[0]))));
-    sheet_.Text("E8", Joined("Label11(3)", "Label11(0)"));
-    sheet_.Text("E9", Joined("Label11(4)", "Label11(1)"));
-    sheet_.Text("E10", Joined("Label11(5)", "Label11(2)"));
+    sheet_.Text("B7", Numbered(1, ModelAndFanSpeedTitle(text_.Phrase(kPhrases[0]))));
+    sheet_.Text("E8", text_.Joined("Label11(3)", "Label11(0)"));
+    sheet_.Text("E9", text_.Joined("Label11(4)", "Label11(1)"));
+    sheet_.Text("E10", text_.Joined("Label11(5)", "Label11(2)"));
     sheet_.Text("B8", UnitsText(s.SelectedModel, s.UnitCount));
     sheet_.Text("C8", s.SelectedFanSpeed);
     sheet_.Number("F8", s.TempEfficiency, 1);
     sheet_.Number("F9", s.EnthalpyEfficiency, 1);
     sheet_.Text("F10", SoundLevel());
-    sheet_.Text("B12", Numbered(2, Phrase(kPhrases[1])));
-    sheet_.Text("B13", Caption("Label30(2)") + "(" + Caption("Label5(6)") + ")");
-    sheet_.Text("B14", Caption("Frequency(0)") + "(" + Caption("Label5(7)") + ")");
-    sheet_.Text("B15", Joined("Label10(9)", "Label10(4)"));
-    sheet_.Text("E13", Joined("Label13(17)", "Label13(18)"));
-    sheet_.Text("E14", Joined("Label13(19)", "Label13(20)"));
+    sheet_.Text("B12", Numbered(2, text_.Phrase(kPhrases[1])));
+    sheet_.Text("B13", text_.Caption("Label30(2)") + "(" + text_.Caption("Label5(6)") + ")");
+    sheet_.Text("B14", text_.Caption("Frequency(0)") + "(" + text_.Caption("Label5(7)") + ")");
+    sheet_.Text("B15", text_.Joined("Label10(9)", "Label10(4)"));
+    sheet_.Text("E13", text_.Joined("Label13(17)", "Label13(18)"));
+    sheet_.Text("E14", text_.Joined("Label13(19)", "Label13(20)"));
     sheet_.Number("C13", s.TotalSupplyAir);
     sheet_.Text("C14", s.ChosenFrequency);
     sheet_.Number("C15", s.SupplyPressure);
     sheet_.Number("F13", s.PreHeaterPower, 0);
     sheet_.Number("F14", s.AfterHeaterPower, 0);
-    sheet_.Text("B17", Numbered(3, Phrase(kPhrases[2])));
+    sheet_.Text("B17", Numbered(3, text_.Phrase(kPhrases[2])));
     const std::array<std::pair<double, const AirState*>, 5> states = {{
         {s.OutdoorTempDisplay, &s.OutdoorAir},
         {s.PreheatedTempDisplay, &s.PreheatedAir},
@@ -112,9 +113,6 @@ class SelectionSheet {
   }
 
  private:
-  std::string Phrase(std::string_view key) const { return screen_.Captions().Phrase(key); }
-  std::string Caption(std::string_view control) const { return screen_.Caption(control); }
-  std::string Joined(std::string_view name, std::string_view unit) const { return Caption(name) + Caption(unit); }
 
   std::string SoundLevel() const {
     const SelectionSession& session = screen_.Session();
@@ -125,10 +123,10 @@ class SelectionSheet {
 
   // The block's title and its four labels; its values follow separately.
   void WritePointBlock(int number, const PointBlock& block) {
-    sheet_.Text(Name(block.labelColumn, block.firstValueRow - 1), Numbered(number, Phrase(block.title)));
+    sheet_.Text(Name(block.labelColumn, block.firstValueRow - 1), Numbered(number, text_.Phrase(block.title)));
     for (int r = 0; r < 4; ++r) {
       const auto& pair = block.captions[static_cast<std::size_t>(r)];
-      sheet_.Text(Name(block.labelColumn, block.firstValueRow + r), Joined(pair[0], pair[1]));
+      sheet_.Text(Name(block.labelColumn, block.firstValueRow + r), text_.Joined(pair[0], pair[1]));
     }
   }
 
@@ -159,7 +157,7 @@ class SelectionSheet {
     unit.height = PixelsToPoints(kReportUnitHeight);
     sheet_.Picture(unit);
 
-    sheet_.Text("B39", Numbered(4, Phrase(kPhrases[3])));
+    sheet_.Text("B39", Numbered(4, text_.Phrase(kPhrases[3])));
     ReportPicture chart;
     chart.kind = ReportPictureKind::PsychroChart;
     chart.anchor = *ParseCellName("B40");
@@ -171,6 +169,7 @@ class SelectionSheet {
   }
 
   const SelectionScreen& screen_;
+  const ReportCaptions text_;
   ReportSheet sheet_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "economics/calculation.h"
 #include "reports/content/calculation_report.h"
+#include "reports/content/report_cells.h"
 #include "ui/calculation/calculation_fixture.h"
 
 namespace vs::test {
@@ -45,94 +46,80 @@ class CalculationReportTest : public CalcScreenTest {
     c.AnnualCostConventional = *Money::FromDouble(2000);
     return BuildCalculationReport(*screen);
   }
-
-  static const ReportCell& At(const ReportContent& r, std::string_view cell) {
-    const ReportCell* c = r.Find(cell);
-    if (!c) throw std::runtime_error("no cell " + std::string(cell));
-    return *c;
-  }
-  static std::string Text(const ReportContent& r, std::string_view cell) {
-    EXPECT_FALSE(At(r, cell).isNumber) << cell;
-    return At(r, cell).text;
-  }
-  static double Number(const ReportContent& r, std::string_view cell) {
-    EXPECT_TRUE(At(r, cell).isNumber) << cell;
-    return At(r, cell).number;
-  }
 };
 
 TEST_F(CalculationReportTest, EfficienciesAsTextsInHeatingAndNumbersInCooling) {
   const ReportContent r = Report();
   EXPECT_EQ(r.templateName, "Calculation.xltx");
   EXPECT_FALSE(r.tidySheets);
-  EXPECT_EQ(Text(r, "B7"), "1.Selected Aerivo model & Fan Speed");
-  EXPECT_EQ(Text(r, "B8"), "AV-150 x 3 unit");
-  EXPECT_EQ(Text(r, "C8"), "Ex. High");
-  EXPECT_EQ(Text(r, "G8"), "Heating (Winter)");
-  EXPECT_EQ(Text(r, "H8"), "Cooling (Summer)");
-  EXPECT_EQ(Text(r, "G9"), "72.4");
-  EXPECT_EQ(Text(r, "G10"), "1,234.6");
-  EXPECT_EQ(Number(r, "H9"), 72.4);
-  EXPECT_EQ(Number(r, "H10"), 60);
-  EXPECT_EQ(At(r, "H10").text, "60.0");
+  EXPECT_EQ(TextAt(r, "B7"), "1.Selected Aerivo model & Fan Speed");
+  EXPECT_EQ(TextAt(r, "B8"), "AV-150 x 3 unit");
+  EXPECT_EQ(TextAt(r, "C8"), "Ex. High");
+  EXPECT_EQ(TextAt(r, "G8"), "Heating (Winter)");
+  EXPECT_EQ(TextAt(r, "H8"), "Cooling (Summer)");
+  EXPECT_EQ(TextAt(r, "G9"), "72.4");
+  EXPECT_EQ(TextAt(r, "G10"), "1,234.6");
+  EXPECT_EQ(NumberAt(r, "H9"), 72.4);
+  EXPECT_EQ(NumberAt(r, "H10"), 60);
+  EXPECT_EQ(ShownAt(r, "H10"), "60.0");
 }
 
 TEST_F(CalculationReportTest, ConditionsAndLoads) {
   const ReportContent r = Report();
-  EXPECT_EQ(Number(r, "C15"), 0);
-  EXPECT_EQ(Number(r, "D15"), 33);
-  EXPECT_EQ(Number(r, "C16"), 50.5);
-  EXPECT_EQ(Number(r, "G15"), 14.5);
-  EXPECT_EQ(Number(r, "G16"), 47.4);
-  EXPECT_EQ(Number(r, "H16"), 61);
-  EXPECT_EQ(Number(r, "C19"), 20);
-  EXPECT_EQ(Number(r, "D20"), 50);
+  EXPECT_EQ(NumberAt(r, "C15"), 0);
+  EXPECT_EQ(NumberAt(r, "D15"), 33);
+  EXPECT_EQ(NumberAt(r, "C16"), 50.5);
+  EXPECT_EQ(NumberAt(r, "G15"), 14.5);
+  EXPECT_EQ(NumberAt(r, "G16"), 47.4);
+  EXPECT_EQ(NumberAt(r, "H16"), 61);
+  EXPECT_EQ(NumberAt(r, "C19"), 20);
+  EXPECT_EQ(NumberAt(r, "D20"), 50);
   // (34.9 - 27.6) × 1.2 × 600 / 3600 = 1.46; (60.1 - 52.9) → 1.44;
   // (27.6 - 9.4) → 3.64; (81.2 - 60.1) → 4.22.
-  EXPECT_EQ(Number(r, "G19"), 1.46);
-  EXPECT_EQ(Number(r, "H19"), 1.44);
-  EXPECT_EQ(Number(r, "G20"), 3.64);
-  EXPECT_EQ(Number(r, "H20"), 4.22);
-  EXPECT_EQ(Number(r, "C23"), 10);
-  EXPECT_EQ(Number(r, "D25"), 4);
-  EXPECT_EQ(Number(r, "C28"), 0.25);
-  EXPECT_EQ(Number(r, "C29"), 3);
-  EXPECT_EQ(Number(r, "D29"), 0);
-  EXPECT_EQ(Text(r, "B15"), "Dry bulb temperature(°C)");
-  EXPECT_EQ(Text(r, "F19"), "Aerivo(kW)");
+  EXPECT_EQ(NumberAt(r, "G19"), 1.46);
+  EXPECT_EQ(NumberAt(r, "H19"), 1.44);
+  EXPECT_EQ(NumberAt(r, "G20"), 3.64);
+  EXPECT_EQ(NumberAt(r, "H20"), 4.22);
+  EXPECT_EQ(NumberAt(r, "C23"), 10);
+  EXPECT_EQ(NumberAt(r, "D25"), 4);
+  EXPECT_EQ(NumberAt(r, "C28"), 0.25);
+  EXPECT_EQ(NumberAt(r, "C29"), 3);
+  EXPECT_EQ(NumberAt(r, "D29"), 0);
+  EXPECT_EQ(TextAt(r, "B15"), "Dry bulb temperature(°C)");
+  EXPECT_EQ(TextAt(r, "F19"), "Aerivo(kW)");
 }
 
 // °F: every temperature converted, none rounded.
 TEST_F(CalculationReportTest, FahrenheitTemperaturesUnrounded) {
   env.units.Temperature = 1;
   const ReportContent r = Report();
-  EXPECT_EQ(Number(r, "C19"), 68);
-  EXPECT_EQ(Number(r, "C15"), 32);
-  EXPECT_NEAR(Number(r, "G15"), 58.1, 1e-12);
-  EXPECT_NEAR(Number(r, "H15"), 82.76, 1e-12);
-  EXPECT_EQ(Text(r, "B19"), "Dry bulb temperature(°F)");
+  EXPECT_EQ(NumberAt(r, "C19"), 68);
+  EXPECT_EQ(NumberAt(r, "C15"), 32);
+  EXPECT_NEAR(NumberAt(r, "G15"), 58.1, 1e-12);
+  EXPECT_NEAR(NumberAt(r, "H15"), 82.76, 1e-12);
+  EXPECT_EQ(TextAt(r, "B19"), "Dry bulb temperature(°F)");
 }
 
 TEST_F(CalculationReportTest, PayBackFigures) {
   const ReportContent r = Report();
   const CalculationState& c = env.calculation;
-  EXPECT_EQ(Text(r, "B31"), "3.Pay Back");
-  EXPECT_EQ(Number(r, "C34"), SeasonMoneySaved(c.Inp_Heating, c.HeatingResult).ToDouble());
-  EXPECT_GT(Number(r, "C34"), 0);
-  EXPECT_EQ(Number(r, "D34"), 0);  // the cooling COP is 0
-  EXPECT_EQ(Text(r, "C35"), "3.7");
-  EXPECT_EQ(Text(r, "D35"), "4.2");
+  EXPECT_EQ(TextAt(r, "B31"), "3.Pay Back");
+  EXPECT_EQ(NumberAt(r, "C34"), SeasonMoneySaved(c.Inp_Heating, c.HeatingResult).ToDouble());
+  EXPECT_GT(NumberAt(r, "C34"), 0);
+  EXPECT_EQ(NumberAt(r, "D34"), 0);  // the cooling COP is 0
+  EXPECT_EQ(TextAt(r, "C35"), "3.7");
+  EXPECT_EQ(TextAt(r, "D35"), "4.2");
   // A price keeps its cents; an annual cost is cut to whole units first.
-  EXPECT_EQ(Text(r, "C39"), MoneyText(*Money::FromDouble(1234.56), env.currency));
-  EXPECT_EQ(Text(r, "D39"), MoneyText(*Money::FromDouble(1234), env.currency));
-  EXPECT_EQ(Text(r, "D40"), MoneyText(*Money::FromDouble(-99), env.currency));
-  EXPECT_EQ(Text(r, "C39"), "1,234.56");
-  EXPECT_EQ(Text(r, "D39"), "1,234.00");
-  EXPECT_EQ(Text(r, "C38"), "$");
-  EXPECT_EQ(Text(r, "D38"), "($)");
-  EXPECT_EQ(Text(r, "B34"), "Money saved($)");
-  EXPECT_EQ(Text(r, "B39"), "Aerivo");
-  EXPECT_EQ(Text(r, "B59").rfind("This calculated value is an approximate value", 0), 0u);
+  EXPECT_EQ(TextAt(r, "C39"), MoneyText(*Money::FromDouble(1234.56), env.currency));
+  EXPECT_EQ(TextAt(r, "D39"), MoneyText(*Money::FromDouble(1234), env.currency));
+  EXPECT_EQ(TextAt(r, "D40"), MoneyText(*Money::FromDouble(-99), env.currency));
+  EXPECT_EQ(TextAt(r, "C39"), "1,234.56");
+  EXPECT_EQ(TextAt(r, "D39"), "1,234.00");
+  EXPECT_EQ(TextAt(r, "C38"), "$");
+  EXPECT_EQ(TextAt(r, "D38"), "($)");
+  EXPECT_EQ(TextAt(r, "B34"), "Money saved($)");
+  EXPECT_EQ(TextAt(r, "B39"), "Aerivo");
+  EXPECT_EQ(TextAt(r, "B59").rfind("This calculated value is an approximate value", 0), 0u);
 }
 
 TEST_F(CalculationReportTest, GermanSeparators) {
@@ -140,11 +127,11 @@ TEST_F(CalculationReportTest, GermanSeparators) {
   env.currency.decimalSeparator = ",";
   env.currency.groupSeparator = ".";
   const ReportContent r = Report();
-  EXPECT_EQ(Text(r, "G9"), "72,4");
-  EXPECT_EQ(Text(r, "G10"), "1.234,6");
-  EXPECT_EQ(Number(r, "H9"), 72.4);
-  EXPECT_EQ(At(r, "H9").text, "72,4");
-  EXPECT_EQ(Text(r, "C35"), "3,7");
+  EXPECT_EQ(TextAt(r, "G9"), "72,4");
+  EXPECT_EQ(TextAt(r, "G10"), "1.234,6");
+  EXPECT_EQ(NumberAt(r, "H9"), 72.4);
+  EXPECT_EQ(ShownAt(r, "H9"), "72,4");
+  EXPECT_EQ(TextAt(r, "C35"), "3,7");
 }
 
 TEST_F(CalculationReportTest, PicturesSideBySide) {

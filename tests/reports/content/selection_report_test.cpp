@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "reports/content/report_cells.h"
 #include "reports/content/selection_report.h"
 #include "ui/selection/selection_screen_fixture.h"
 
@@ -44,46 +45,31 @@ class SelectionReportTest : public SelectionScreenTest {
     state.ReheatedAir = {22, 35.2, 5.8, 36.84};
     return BuildSelectionReport(*screen);
   }
-
-  static std::string Text(const ReportContent& report, std::string_view cell) {
-    const ReportCell* c = report.Find(cell);
-    EXPECT_NE(c, nullptr) << cell;
-    if (!c) return {};
-    EXPECT_FALSE(c->isNumber) << cell << " holds a number";
-    return c->text;
-  }
-  static double Number(const ReportContent& report, std::string_view cell) {
-    const ReportCell* c = report.Find(cell);
-    EXPECT_NE(c, nullptr) << cell;
-    if (!c) return -99999;
-    EXPECT_TRUE(c->isNumber) << cell << " holds a text";
-    return c->number;
-  }
 };
 
 TEST_F(SelectionReportTest, HeadingAndConditions) {
   const ReportContent r = Report();
   EXPECT_EQ(r.templateName, "Selection.xltx");
   EXPECT_TRUE(r.tidySheets);
-  EXPECT_EQ(Text(r, "B7"), "1.Selected Aerivo model & Fan Speed");
-  EXPECT_EQ(Text(r, "B8"), "AVR-250 x 2 unit");
-  EXPECT_EQ(Text(r, "C8"), "High");
-  EXPECT_EQ(Text(r, "E8"), "Heat exchange efficiency(%)");
-  EXPECT_EQ(Number(r, "F8"), 72.4);
-  EXPECT_EQ(r.Find("F8")->text, "72.4");
-  EXPECT_EQ(Number(r, "F9"), 61);
-  EXPECT_EQ(r.Find("F9")->text, "61.0");  // the cell's one-decimal format
-  EXPECT_EQ(Text(r, "F10"), "27.5");
-  EXPECT_EQ(Text(r, "B12"), "2.Selection Conditions");
-  EXPECT_EQ(Text(r, "B13"), "Total supply air(m3/h)");
-  EXPECT_EQ(Text(r, "B14"), "Power Supply(Hz)");
-  EXPECT_EQ(Number(r, "C13"), 500);
-  EXPECT_EQ(Text(r, "C14"), "50");
-  EXPECT_EQ(Number(r, "C15"), 80);
-  EXPECT_EQ(Number(r, "F13"), 1200);
-  EXPECT_EQ(Number(r, "F14"), 0);
-  EXPECT_EQ(Text(r, "B17"), "3.Psychromelric Points");
-  EXPECT_EQ(Text(r, "B39"), "4.Psychometric chart");
+  EXPECT_EQ(TextAt(r, "B7"), "1.Selected Aerivo model & Fan Speed");
+  EXPECT_EQ(TextAt(r, "B8"), "AVR-250 x 2 unit");
+  EXPECT_EQ(TextAt(r, "C8"), "High");
+  EXPECT_EQ(TextAt(r, "E8"), "Heat exchange efficiency(%)");
+  EXPECT_EQ(NumberAt(r, "F8"), 72.4);
+  EXPECT_EQ(ShownAt(r, "F8"), "72.4");
+  EXPECT_EQ(NumberAt(r, "F9"), 61);
+  EXPECT_EQ(ShownAt(r, "F9"), "61.0");  // the cell's one-decimal format
+  EXPECT_EQ(TextAt(r, "F10"), "27.5");
+  EXPECT_EQ(TextAt(r, "B12"), "2.Selection Conditions");
+  EXPECT_EQ(TextAt(r, "B13"), "Total supply air(m3/h)");
+  EXPECT_EQ(TextAt(r, "B14"), "Power Supply(Hz)");
+  EXPECT_EQ(NumberAt(r, "C13"), 500);
+  EXPECT_EQ(TextAt(r, "C14"), "50");
+  EXPECT_EQ(NumberAt(r, "C15"), 80);
+  EXPECT_EQ(NumberAt(r, "F13"), 1200);
+  EXPECT_EQ(NumberAt(r, "F14"), 0);
+  EXPECT_EQ(TextAt(r, "B17"), "3.Psychromelric Points");
+  EXPECT_EQ(TextAt(r, "B39"), "4.Psychometric chart");
 }
 
 TEST_F(SelectionReportTest, PointBlocksInKilojoules) {
@@ -102,23 +88,23 @@ TEST_F(SelectionReportTest, PointBlocksInKilojoules) {
   };
   for (const Block& b : blocks) {
     SCOPED_TRACE(b.title);
-    EXPECT_EQ(Text(r, b.title), b.titleText);
-    EXPECT_EQ(Number(r, b.temp), b.t);
+    EXPECT_EQ(TextAt(r, b.title), b.titleText);
+    EXPECT_EQ(NumberAt(r, b.temp), b.t);
   }
   // Outdoor and room air keep the humidity as entered; the others are whole texts.
-  EXPECT_EQ(Number(r, "C20"), 50.5);
-  EXPECT_EQ(Text(r, "C25"), "50");
-  EXPECT_EQ(Number(r, "C30"), 40);
-  EXPECT_EQ(Text(r, "C35"), "80");  // rounded from its 15-digit form 79.5
-  EXPECT_EQ(Text(r, "F20"), "35");
-  EXPECT_EQ(Number(r, "C21"), 8.5);
-  EXPECT_EQ(Number(r, "C31"), 5.8);
-  EXPECT_EQ(Number(r, "C22"), 40.3);
-  EXPECT_EQ(Number(r, "C27"), 26.3);
-  EXPECT_EQ(Number(r, "C37"), 28.7);
-  EXPECT_EQ(Number(r, "F22"), 36.8);
-  EXPECT_EQ(Text(r, "B19"), "Dry bulb temperature(°C)");
-  EXPECT_EQ(Text(r, "E22"), "Enthalpy(kJ/kg)");
+  EXPECT_EQ(NumberAt(r, "C20"), 50.5);
+  EXPECT_EQ(TextAt(r, "C25"), "50");
+  EXPECT_EQ(NumberAt(r, "C30"), 40);
+  EXPECT_EQ(TextAt(r, "C35"), "80");  // rounded from its 15-digit form 79.5
+  EXPECT_EQ(TextAt(r, "F20"), "35");
+  EXPECT_EQ(NumberAt(r, "C21"), 8.5);
+  EXPECT_EQ(NumberAt(r, "C31"), 5.8);
+  EXPECT_EQ(NumberAt(r, "C22"), 40.3);
+  EXPECT_EQ(NumberAt(r, "C27"), 26.3);
+  EXPECT_EQ(NumberAt(r, "C37"), 28.7);
+  EXPECT_EQ(NumberAt(r, "F22"), 36.8);
+  EXPECT_EQ(TextAt(r, "B19"), "Dry bulb temperature(°C)");
+  EXPECT_EQ(TextAt(r, "E22"), "Enthalpy(kJ/kg)");
 }
 
 // Btu/lb brings lb/lb humidities with four decimals and the supply column in
@@ -126,39 +112,39 @@ TEST_F(SelectionReportTest, PointBlocksInKilojoules) {
 TEST_F(SelectionReportTest, EnthalpyUnits) {
   units.Enthalpy = 2;
   ReportContent r = Report();
-  EXPECT_EQ(Number(r, "C21"), 0.0085);
-  EXPECT_EQ(Number(r, "C36"), 0.0058);
-  EXPECT_NEAR(Number(r, "C22"), 17.3, 1e-12);   // 40.3 kJ/kg
-  EXPECT_NEAR(Number(r, "C37"), 12.3, 1e-12);   // 28.66 kJ/kg, as the supply column shows it
-  EXPECT_EQ(Text(r, "B21").find("lb/lb") != std::string::npos, true) << Text(r, "B21");
+  EXPECT_EQ(NumberAt(r, "C21"), 0.0085);
+  EXPECT_EQ(NumberAt(r, "C36"), 0.0058);
+  EXPECT_NEAR(NumberAt(r, "C22"), 17.3, 1e-12);   // 40.3 kJ/kg
+  EXPECT_NEAR(NumberAt(r, "C37"), 12.3, 1e-12);   // 28.66 kJ/kg, as the supply column shows it
+  EXPECT_EQ(TextAt(r, "B21").find("lb/lb") != std::string::npos, true) << TextAt(r, "B21");
 
   units.Enthalpy = 1;
   r = Report();
-  EXPECT_EQ(Number(r, "C21"), 8.5);
-  EXPECT_NEAR(Number(r, "C22"), 9.6, 1e-12);    // 40.3 / 4.18689
-  EXPECT_NEAR(Number(r, "F22"), 8.8, 1e-12);    // 36.84 / 4.18689
-  EXPECT_EQ(Number(r, "C37"), 28.7);            // still kJ/kg
+  EXPECT_EQ(NumberAt(r, "C21"), 8.5);
+  EXPECT_NEAR(NumberAt(r, "C22"), 9.6, 1e-12);    // 40.3 / 4.18689
+  EXPECT_NEAR(NumberAt(r, "F22"), 8.8, 1e-12);    // 36.84 / 4.18689
+  EXPECT_EQ(NumberAt(r, "C37"), 28.7);            // still kJ/kg
 }
 
 TEST_F(SelectionReportTest, NoSoundLevelGivesAnEmptyCell) {
   catalogue[0].SoundLevel.clear();
-  EXPECT_EQ(Text(Report(), "F10"), "");
+  EXPECT_EQ(TextAt(Report(), "F10"), "");
 }
 
 TEST_F(SelectionReportTest, DecimalCommaInTheTextsOnly) {
   sep = ',';
   const ReportContent r = Report();
-  EXPECT_EQ(Number(r, "F8"), 72.4);
-  EXPECT_EQ(r.Find("F8")->text, "72,4");
-  EXPECT_EQ(r.Find("C20")->text, "50,5");
+  EXPECT_EQ(NumberAt(r, "F8"), 72.4);
+  EXPECT_EQ(ShownAt(r, "F8"), "72,4");
+  EXPECT_EQ(ShownAt(r, "C20"), "50,5");
 }
 
 TEST_F(SelectionReportTest, TitlesThroughThePhraseList) {
   phrases = [](std::string_view key) { return "«" + std::string(key) + "»"; };
   const ReportContent r = Report();
-  EXPECT_EQ(Text(r, "B7"), "1.«Selected Aerivo model & Fan Speed»");
-  EXPECT_EQ(Text(r, "E18"), "5.«Supply air after After heater (SA')»");
-  EXPECT_EQ(Text(r, "E8"), "«Heat exchange efficiency»«(%)»");
+  EXPECT_EQ(TextAt(r, "B7"), "1.«Selected Aerivo model & Fan Speed»");
+  EXPECT_EQ(TextAt(r, "E18"), "5.«Supply air after After heater (SA')»");
+  EXPECT_EQ(TextAt(r, "E8"), "«Heat exchange efficiency»«(%)»");
 }
 
 TEST_F(SelectionReportTest, Pictures) {
