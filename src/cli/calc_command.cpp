@@ -7,9 +7,11 @@
 #include "cli/cli_error.h"
 #include "cli/command_common.h"
 #include "cli/option_values.h"
+#include "cli/report_pdf.h"
 #include "ui/selection/selection_driver.h"
 #include "core/numbers.h"
 #include "ui/calculation/calculation_fields.h"
+#include "reports/content/calculation_report.h"
 
 namespace vs::cli {
 
@@ -118,6 +120,7 @@ const std::vector<OptionDef>& CalcOptionDefs() {
       for (const char* f : {"indoor-temp", "indoor-rh", "outdoor-temp", "outdoor-rh", "hours", "days", "months",
                             "energy-cost", "cop"})
         s.push_back({std::string(season) + f});
+    AddReportPdfOptions(s);
     return s;
   }();
   return defs;
@@ -198,12 +201,14 @@ int RunCalcCommand(const std::vector<std::string>& argList, std::ostream& out, s
   CliData data = LoadData(args, err, true);
   UnitSettings units;
   if (auto u = args.Value("units")) units = ParseUnits(*u);
+  const std::optional<ReportPdfRequest> pdf = ReportPdfOption(args, data);
   CalcScreenRun run(data, units);
   DriveCalcScreen(args, data, run);
   if (args.Flag("json"))
     out << CalcJson(data, run);
   else
     out << CalcReport(data, run);
+  if (pdf) WriteReportPdf(*pdf, BuildCalculationReport(run.Screen()), ReportSources{nullptr, &run.Screen()});
   return kExitOk;
 }
 

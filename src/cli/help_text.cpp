@@ -156,6 +156,10 @@ Options (values in the display units of --units):
 )HELP";
   s += SelectOptionsHelp();
   s += R"HELP(  --json                   JSON instead of the readable report
+  --report-pdf FILE        also write the selection report as a PDF (the
+                           report of the screen's "Print", with the unit and
+                           the psychrometric chart)
+  --paper a4|letter        the PDF's paper [a4]
 
 )HELP";
   s += kCommon;
@@ -327,6 +331,10 @@ std::string CalcOptionsHelp() {
                           it checks the "Bonus" box (it lowers the Aerivo line
                           of the graph, never below 0)
   --json                  JSON instead of the readable report
+  --report-pdf FILE       also write the calculation report as a PDF (the
+                          report of the screen's "Print", with the bar charts
+                          and the pay-back graph)
+  --paper a4|letter       the PDF's paper [a4]
 )HELP";
   return s;
 }

@@ -5,8 +5,10 @@
 #include "cli/command_common.h"
 #include "cli/field_option.h"
 #include "cli/option_values.h"
+#include "cli/report_pdf.h"
 #include "cli/selection_output.h"
 #include "core/numbers.h"
+#include "reports/content/selection_report.h"
 
 namespace vs::cli {
 
@@ -46,13 +48,17 @@ void ReadFieldOption(const ParsedArgs& args, const UnitSettings& units, SelField
 }  // namespace
 
 const std::vector<OptionDef>& SelectOptionDefs() {
-  static const std::vector<OptionDef> defs = {
-      {"data"}, {"json", false}, {"help", false}, {"units"}, {"power-supply"}, {"heaters"},
-      {"airflow-per-person"}, {"persons"}, {"total-air"}, {"supply-pressure"}, {"extract-pressure"},
-      {"outdoor-temp"}, {"outdoor-rh"}, {"room-temp"}, {"room-rh"}, {"pre-heater-power"},
-      {"pre-heater-temp"}, {"after-heater-power"}, {"after-heater-temp"}, {"fan-speeds"}, {"models"},
-      {"entry"},
-  };
+  static const std::vector<OptionDef> defs = [] {
+    std::vector<OptionDef> s = {
+        {"data"}, {"json", false}, {"help", false}, {"units"}, {"power-supply"}, {"heaters"},
+        {"airflow-per-person"}, {"persons"}, {"total-air"}, {"supply-pressure"}, {"extract-pressure"},
+        {"outdoor-temp"}, {"outdoor-rh"}, {"room-temp"}, {"room-rh"}, {"pre-heater-power"},
+        {"pre-heater-temp"}, {"after-heater-power"}, {"after-heater-temp"}, {"fan-speeds"}, {"models"},
+        {"entry"},
+    };
+    AddReportPdfOptions(s);
+    return s;
+  }();
   return defs;
 }
 
@@ -132,6 +138,7 @@ int RunSelectCommand(const std::vector<std::string>& argList, std::ostream& out,
   if (!args.positional.empty()) throw UsageError("select takes no argument \"" + args.positional.front() + "\"");
   CliData data = LoadData(args, err, false);
   const SelectCommandInput c = ParseSelectOptions(args, data);
+  const std::optional<ReportPdfRequest> pdf = ReportPdfOption(args, data);
 
   RequireKnownModels(data, c.models);
   StandaloneSelectionScreen screen(data.product, c.units, c.models, c.fanSpeeds);
@@ -156,6 +163,7 @@ int RunSelectCommand(const std::vector<std::string>& argList, std::ostream& out,
   for (const Adjustment& a : entry.Adjustments())
     err << "ventsizer-cli: --" << SelectFieldOption(a.field) << ' ' << a.text << '\n';
   out << (args.Flag("json") ? SelectionJson(screen, c.entry) : SelectionReport(screen));
+  if (pdf) WriteReportPdf(*pdf, BuildSelectionReport(screen.Screen()), ReportSources{&screen.Screen(), nullptr});
   return kExitOk;
 }
 

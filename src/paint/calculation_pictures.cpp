@@ -21,9 +21,24 @@ void PaintLoadBarChart(QPaintDevice& device, Season season, const LoadBarTexts& 
 
 void PaintPayBackGraph(QPaintDevice& device, const PayBackGraph& graph, const PayBackGraphTexts& texts,
                        const QString& family) {
+  PaintPayBackGraph(device, graph, texts, family, QString());
+}
+
+void PaintPayBackGraph(QPaintDevice& device, const PayBackGraph& graph, const PayBackGraphTexts& texts,
+                       const QString& family, const QString& message) {
   QPainter painter(&device);
-  QtChartCanvas canvas(painter, family, Q(kPayBackBackground));
-  DrawPayBackGraph(canvas, graph, texts, device.width());
+  {
+    QtChartCanvas canvas(painter, family, Q(kPayBackBackground));
+    DrawPayBackGraph(canvas, graph, texts, device.width());
+  }
+  if (message.isEmpty()) return;
+  painter.resetTransform();
+  painter.setClipping(false);
+  QFont big(family);
+  big.setPointSizeF(kPayBackMessagePoints);
+  painter.setFont(big);
+  painter.setPen(Qt::black);
+  painter.drawText(QRect(0, 0, device.width(), device.height()), Qt::AlignCenter, message);
 }
 
 }  // namespace vs

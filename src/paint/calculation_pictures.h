@@ -17,5 +17,9 @@ void PaintLoadBarChart(QPaintDevice& device, Season season, const LoadBarTexts& 
 // The pay-back graph on its background, its texts in `family`.
 void PaintPayBackGraph(QPaintDevice& device, const PayBackGraph& graph, const PayBackGraphTexts& texts,
                        const QString& family);
+// The same with `message` (the "Can Not PayBack" caption) over its middle,
+// as the window shows its label over the graph; an empty message draws none.
+void PaintPayBackGraph(QPaintDevice& device, const PayBackGraph& graph, const PayBackGraphTexts& texts,
+                       const QString& family, const QString& message);
 
 }  // namespace vs

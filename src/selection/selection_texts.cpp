@@ -5,13 +5,21 @@
 
 namespace vs {
 
+double HumidityShown(const UnitSettings& units, double xGramPerKg) {
+  if (EnthalpyUnitOf(units) == EnthalpyUnit::BtuPerLb) return RoundScaled(xGramPerKg / 1000, 10000);
+  return RoundTenth(xGramPerKg);
+}
+
+double EnthalpyShown(const UnitSettings& units, double hKJPerKg) {
+  return RoundTenth(EnthalpyToDisplay(units, hKJPerKg));
+}
+
 std::string HumidityText(const UnitSettings& units, double xGramPerKg, char sep) {
-  if (EnthalpyUnitOf(units) == EnthalpyUnit::BtuPerLb) return PlainText(RoundScaled(xGramPerKg / 1000, 10000), sep);
-  return PlainText(RoundTenth(xGramPerKg), sep);
+  return PlainText(HumidityShown(units, xGramPerKg), sep);
 }
 
 std::string EnthalpyText(const UnitSettings& units, double hKJPerKg, char sep) {
-  return PlainText(RoundTenth(EnthalpyToDisplay(units, hKJPerKg)), sep);
+  return PlainText(EnthalpyShown(units, hKJPerKg), sep);
 }
 
 }  // namespace vs

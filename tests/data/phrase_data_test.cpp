@@ -18,6 +18,8 @@
 #include "core/codepage.h"
 #include "lang/language_list.h"
 #include "lang/phrase_list.h"
+#include "reports/content/calculation_report.h"
+#include "reports/content/selection_report.h"
 #include "ui/calculation/calculation_fields.h"
 #include "ui/charts/chart_screen.h"
 #include "ui/selection/selection_fields.h"
@@ -63,8 +65,8 @@ void ExpectCrLfLines(const std::string& bytes, const std::string& what) {
 
 // Phrases looked up by code that keeps them outside the caption and result
 // tables: the launcher, the units dialog, the preference models, the chart
-// window and its drawing, the bar charts, the pay-back graph and window, the
-// two reports and the words the spoken result names are made of.
+// window and its drawing, the bar charts, the pay-back graph and window and
+// the words the spoken result names are made of.
 const char* const kDrawnPhrases[] = {
     // the model list's first entry
     "ALL",
@@ -77,11 +79,6 @@ const char* const kDrawnPhrases[] = {
     "Pay Back", "Initial", "Year", "Conventional Vent.", "Sensible heat exchanger", "Can Not PayBack",
     "Money Saved by Aerivo", "Operation time", "(h)", "Heating", "Cooling", "Total", "(Power rates)",
     "Recoverd money",
-    // selection report
-    "Selected Aerivo model && Fan Speed", "Selection Conditions", "Outdoor air (OA)",
-    "Outdoor air after Pre heater (OA')", "Room air (RA)", "Supply air (SA)", "Supply air after After heater (SA')",
-    // calculation report
-    "Heating (Winter)", "Cooling (Summer)", "Conditions", "Other conditions",
     // spoken result names: air streams, seasons and cases, captions of their own
     "Room air", "Outdoor air", "Pre-heated air", "After-heated air", "Exhaust air", "Aerivo supply air",
     "Sensible heat exchanger supply air", "Conventional ventilator supply air", "Conventional ventilator",
@@ -95,6 +92,9 @@ bool IsTranslatedCaption(const Caption& c) {
 
 std::vector<std::string> ExpectedKeys() {
   std::vector<std::string> keys(std::begin(kDrawnPhrases), std::end(kDrawnPhrases));
+  // The titles the two reports look up.
+  for (std::string_view key : SelectionReportPhrases()) keys.emplace_back(key);
+  for (std::string_view key : CalculationReportPhrases()) keys.emplace_back(key);
   auto captions = [&keys](auto const& table) {
     for (const Caption& c : table)
       if (IsTranslatedCaption(c)) keys.emplace_back(c.text);

@@ -24,6 +24,16 @@ XdgDocumentOpener::XdgDocumentOpener(Prompt& prompt, QString program)
 int XdgDocumentOpener::Running() const { return static_cast<int>(processes_.children().size()); }
 
 void XdgDocumentOpener::Open(const std::string& path) {
+  Prompt* prompt = &prompt_;
+  Start(path, [prompt] { TellInstallViewer(*prompt); });
+}
+
+void XdgDocumentOpener::OpenWith(const std::string& path, const std::string& noViewer) {
+  Prompt* prompt = &prompt_;
+  Start(path, [prompt, noViewer] { prompt->Tell(noViewer, PromptIcon::Critical); });
+}
+
+void XdgDocumentOpener::Start(const std::string& path, std::function<void()> noViewer) {
   const QFileInfo document(QString::fromStdString(path));
   if (!document.isFile()) {
     TellMissingDocument(prompt_, path);
@@ -35,17 +45,16 @@ void XdgDocumentOpener::Open(const std::string& path) {
   process->setStandardInputFile(QProcess::nullDevice());
   process->setStandardOutputFile(QProcess::nullDevice());
   process->setStandardErrorFile(QProcess::nullDevice());
-  Prompt* prompt = &prompt_;
   QObject::connect(process, &QProcess::finished, process,
-                   [process, prompt](int exitCode, QProcess::ExitStatus status) {
+                   [process, noViewer](int exitCode, QProcess::ExitStatus status) {
                      process->deleteLater();
-                     if (status == QProcess::NormalExit && exitCode == kNoApplication) TellInstallViewer(*prompt);
+                     if (status == QProcess::NormalExit && exitCode == kNoApplication) noViewer();
                    });
-  QObject::connect(process, &QProcess::errorOccurred, process, [process, prompt](QProcess::ProcessError error) {
+  QObject::connect(process, &QProcess::errorOccurred, process, [process, noViewer](QProcess::ProcessError error) {
     // Only a failed start ends without `finished`; other errors are followed by it.
     if (error != QProcess::FailedToStart) return;
     process->deleteLater();
-    TellInstallViewer(*prompt);
+    noViewer();
   });
   // An absolute path, so a document name starting with "-" is never an option.
   process->start(program_, {document.absoluteFilePath()});

@@ -5,6 +5,8 @@
 
 #include <QObject>
 #include <QString>
+#include <functional>
+#include <string>
 
 #include "app/document_opener.h"
 
@@ -22,11 +24,15 @@ class XdgDocumentOpener : public DocumentOpener {
   // when the opener cannot start, or ends reporting that no application opens
   // the type (exit status 3), "Install Acrobat Reader" is shown then.
   void Open(const std::string& path) override;
+  // As Open, telling `noViewer` with the critical icon instead.
+  void OpenWith(const std::string& path, const std::string& noViewer) override;
 
   // Opener processes started and not yet ended and cleaned up.
   int Running() const;
 
  private:
+  void Start(const std::string& path, std::function<void()> noViewer);
+
   Prompt& prompt_;
   QString program_;
   // Parent of the running opener processes: each deletes itself when it

@@ -23,6 +23,7 @@ constexpr Caption kForm8[] = {
     {"mnuSave", "Save", false},
     {"mnuSaveAs", "Save as", false},
     {"mnuPrint", "Print", false},
+    {"mnuReportPdf", "Save report as PDF…", false},
     {"mnuExit", "Exit", false},
     {"mnuOption", "Option", false},
     {"mnuUnits", "Units", false},

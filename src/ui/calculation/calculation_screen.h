@@ -141,6 +141,8 @@ class CalculationScreen {
 
   // The calculation globals the screen shows.
   const CalculationState& State() const { return s_.calculation; }
+  // The units, the user's number and currency formats and the phrases.
+  const CalculationSession& Session() const { return s_; }
 
   // --- The pay-back window
 

@@ -21,6 +21,8 @@ inline constexpr ChartColour kAerivoLineColour{255, 0, 0};
 inline constexpr ChartColour kSensibleLineColour{0, 255, 0};
 inline constexpr ChartColour kConventionalLineColour{0, 0, 255};
 inline constexpr double kPayBackFontPoints = 7.5;
+// The "Can Not PayBack" message over the graph.
+inline constexpr double kPayBackMessagePoints = 13.5;
 
 // What the graph takes from elsewhere besides its points.
 struct PayBackGraphTexts {

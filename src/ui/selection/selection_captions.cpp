@@ -123,6 +123,7 @@ const std::vector<Caption> kCaptions = {
     {"mnuSave", "Save", false},
     {"mnuSaveAs", "Save as", false},
     {"mnuPrint", "Print", false},
+    {"mnuReportPdf", "Save report as PDF…", false},
     {"mnuExit", "Exit", false},
     {"mnuOption", "Option", false},
     {"mnuUnits", "Units", false},

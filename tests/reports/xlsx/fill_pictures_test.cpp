@@ -57,7 +57,7 @@ TEST(SelectionPictures, AnchorAtTheCellHoldingTheCornerWithTheRestAsOffsets) {
     long cx, cy;
     const std::string* png;
   };
-  const Expected expected[] = {{2, 904875, 25, 73025, 3136900, 1828800, &unit},  // 71.25 pt, 5.75 pt
+  const Expected expected[] = {{3, 257175, 25, 73025, 3136900, 1828800, &unit},  // 20.25 pt, 5.75 pt
                                {2, 225425, 41, 57150, 6667500, 3810000, &chart}};  // 17.75 pt, 4.5 pt
   const auto anchors = drawingDoc.select_nodes("/xdr:wsDr/xdr:oneCellAnchor");
   ASSERT_EQ(anchors.size(), 2u);

@@ -19,7 +19,7 @@ TEST(ShippedLayout, SelectionHasItsColumnsRowsAndPrintArea) {
   EXPECT_TRUE(s.hasPrintArea);
   EXPECT_EQ(s.lastColumn, 7);
   EXPECT_EQ(s.lastRow, 64);
-  EXPECT_EQ(s.columnWidths, (std::vector<double>{14.25, 182.25, 72, 14.25, 182.25, 72, 14.25}));
+  EXPECT_EQ(s.columnWidths, (std::vector<double>{14.25, 182.25, 72, 35.25, 182.25, 72, 14.25}));
   ASSERT_EQ(s.rowHeights.size(), 64u);
   EXPECT_DOUBLE_EQ(s.rowHeights[1], 26);
   EXPECT_DOUBLE_EQ(s.rowHeights[63], 12.75);
@@ -38,7 +38,7 @@ TEST(ShippedLayout, CalculationHasItsColumnsAndTheMergedNote) {
   const SheetLayout c = Layout("Calculation.xltx");
   EXPECT_EQ(c.lastColumn, 9);
   EXPECT_EQ(c.lastRow, 61);
-  EXPECT_EQ(c.columnWidths, (std::vector<double>{14.25, 161.25, 72, 72, 14.25, 171.75, 72, 72, 14.25}));
+  EXPECT_EQ(c.columnWidths, (std::vector<double>{14.25, 161.25, 77.25, 77.25, 14.25, 171.75, 77.25, 77.25, 14.25}));
   const SheetCell* note = c.Cell(*ParseCellName("B59"));
   ASSERT_TRUE(note);
   ASSERT_TRUE(note->merged);

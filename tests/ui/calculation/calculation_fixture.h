@@ -77,6 +77,8 @@ struct CalcEnv {
   char separator = '.';
   std::function<void()> loadDefaults;  // NewCalculation's hook
   std::function<void()> onRedraw;      // runs inside the redraw hook
+  CurrencyFormat currency;             // the user's
+  PhraseLookup phrases;                // English unless a test sets a language
 
   CalculationSession Session() {
     return CalculationSession{.catalogue = catalogue,
@@ -89,14 +91,15 @@ struct CalcEnv {
                               .calculation = calculation,
                               .settingsModified = settingsModified,
                               .decimalSeparator = separator,
-                              .currency = {},
+                              .currency = currency,
                               .loadDefaults = [this] {
                                 if (loadDefaults) loadDefaults();
                               },
                               .redraw = [this] {
                                 ++redraws;
                                 if (onRedraw) onRedraw();
-                              }};
+                              },
+                              .phrases = phrases};
   }
 };
 

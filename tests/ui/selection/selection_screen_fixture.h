@@ -35,7 +35,8 @@ class SelectionScreenTest : public ::testing::Test {
                             .prompt = &prompt,
                             .loadPreferences = loadPreferences,
                             .readDefaults = readDefaults,
-                            .redrawChart = [this] { ++redraws; }};
+                            .redrawChart = [this] { ++redraws; },
+                            .phrases = phrases};
   }
 
   SelectionScreen& Open() {
@@ -66,6 +67,7 @@ class SelectionScreenTest : public ::testing::Test {
   std::function<void()> loadPreferences;
   std::function<bool(SelectionScreen&)> readDefaults;
   int redraws = 0;
+  PhraseLookup phrases;  // English unless a test sets a language
   std::optional<SelectionScreen> screen;
 };
 

@@ -9,6 +9,7 @@
 #include "app/qt/currency_format_qt.h"
 #include "app/version.h"
 #include "controls/graphic_button.h"
+#include "reports/content/calculation_report.h"
 #include "ui/calculation/calculation_defaults.h"
 #include "ui/calculation/calculation_captions.h"
 #include "ui/screen/screen_switch.h"
@@ -22,6 +23,7 @@
 #include "ui/widgets/common/main_menus.h"
 #include "ui/widgets/common/main_window_show.h"
 #include "ui/widgets/common/numeric_field.h"
+#include "ui/widgets/common/report_commands.h"
 #include "ui/widgets/selection/selection_window.h"
 #include "ui/widgets/units/units_dialog_host.h"
 #include "ui/widgets/common/form_geometry.h"
@@ -119,8 +121,10 @@ void CalculationWindow::BuildMenus() {
   const CaptionLookup caption = [this](std::string_view name) { return ShownCaption(screen_->Caption(name)); };
   const FileMenu file = BuildFileMenu(this, caption, DocumentFileCommands(this));
   save_ = file.save;
-  // The calculation report is not built yet.
-  file.print->setEnabled(false);
+  file.print->setEnabled(services_.reports != nullptr);
+  file.reportPdf->setEnabled(services_.reports != nullptr);
+  connect(file.print, &QAction::triggered, this, [this] { PrintCalculationReport(); });
+  connect(file.reportPdf, &QAction::triggered, this, [this] { SaveCalculationReportPdf(); });
 
   QMenu* option = AddMainMenu(this, caption, "mnuOption");
   QAction* units = AddMenuEntry(option, caption, "mnuUnits");
@@ -145,11 +149,28 @@ void CalculationWindow::BuildMenus() {
 }
 
 void CalculationWindow::ConnectButtons() {
-  // 0 the report is not built yet: disabled.
-  controls_.buttons[0]->setEnabled(false);
+  // 0 the calculation report, 3 the pay-back window, 1 the specification
+  // sheet, 2 back to the selection screen.
+  controls_.buttons[0]->setEnabled(services_.reports != nullptr);
+  connect(controls_.buttons[0], &ctlGraphicButton::Click, this, [this] { PrintCalculationReport(); });
   connect(controls_.buttons[3], &ctlGraphicButton::Click, this, [this] { OpenPayBack(); });
   connect(controls_.buttons[1], &ctlGraphicButton::Click, this, [this] { OpenSpecification(); });
   connect(controls_.buttons[2], &ctlGraphicButton::Click, this, [this] { SwitchToSelection(); });
+}
+
+// The pay-back window need not be open: the screen keeps its texts and graph
+// current in every recalculation.
+void CalculationWindow::PrintCalculationReport() {
+  binder_->ConfirmFocused();  // the report shows what was typed
+  PrintReport(services_, [this] { return BuildCalculationReport(*screen_); }, ReportSources{nullptr, screen_.get()});
+  activateWindow();
+}
+
+void CalculationWindow::SaveCalculationReportPdf() {
+  binder_->ConfirmFocused();
+  SaveReportPdf(services_, [this] { return BuildCalculationReport(*screen_); }, ReportSources{nullptr, screen_.get()},
+                document_ ? document_->CurrentFile() : std::string(), {});
+  activateWindow();
 }
 
 void CalculationWindow::RefreshMenus() {

@@ -55,6 +55,9 @@ class CalculationWindow : public QMainWindow, public UnitSwitchTarget {
   void ConnectButtons();
   void RefreshMenus();
   void OpenSpecification();
+  // Print and File > "Save report as PDF…".
+  void PrintCalculationReport();
+  void SaveCalculationReportPdf();
 
   ProgramSessions program_;
   WindowServices services_;

@@ -101,7 +101,7 @@ PayBackWindow::PayBackWindow(CalculationScreen& screen, PayBackWindowContext con
   message_->setAlignment(Qt::AlignCenter);
   message_->setGeometry(graph_->rect());
   QFont big("Arial");
-  big.setPointSizeF(13.5);
+  big.setPointSizeF(kPayBackMessagePoints);
   message_->setFont(big);
   message_->hide();
 

@@ -29,6 +29,7 @@ FileMenu BuildFileMenu(QMainWindow* window, const CaptionLookup& caption, const 
   QObject::connect(AddMenuEntry(file, caption, "mnuSaveAs"), &QAction::triggered, window, commands.saveAs);
   file->addSeparator();
   made.print = AddMenuEntry(file, caption, "mnuPrint");
+  made.reportPdf = AddMenuEntry(file, caption, "mnuReportPdf");
   file->addSeparator();
   QObject::connect(AddMenuEntry(file, caption, "mnuExit"), &QAction::triggered, window, &QWidget::close);
   return made;

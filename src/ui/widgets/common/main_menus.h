@@ -32,10 +32,11 @@ struct FileMenuCommands {
 struct FileMenu {
   QAction* save = nullptr;
   QAction* print = nullptr;
+  QAction* reportPdf = nullptr;
 };
 
-// File > New, Open, Save, Save as, Print, Exit; Exit closes the window.
-// Print is returned unconnected.
+// File > New, Open, Save, Save as, Print, Save report as PDF, Exit; Exit
+// closes the window. Print and the PDF entry are returned unconnected.
 FileMenu BuildFileMenu(QMainWindow* window, const CaptionLookup& caption, const FileMenuCommands& commands);
 
 // The File commands of a main window over its document, run through its

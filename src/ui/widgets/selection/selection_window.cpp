@@ -10,11 +10,13 @@
 #include "app/version.h"
 #include "controls/graphic_button.h"
 #include "controls/graphic_combo.h"
+#include "reports/content/selection_report.h"
 #include "ui/selection/selection_captions.h"
 #include "ui/screen/screen_switch.h"
 #include "ui/selection/selection_defaults.h"
 #include "ui/widgets/calculation/calculation_window.h"
 #include "ui/widgets/chart/chart_window.h"
+#include "ui/widgets/common/report_commands.h"
 #include "ui/widgets/common/form_background.h"
 #include "ui/widgets/common/form_geometry.h"
 #include "ui/widgets/common/main_menus.h"
@@ -83,8 +85,10 @@ void SelectionWindow::BuildMenus() {
   const CaptionLookup caption = [this](std::string_view name) { return ShownCaption(screen_->Caption(name)); };
   const FileMenu file = BuildFileMenu(this, caption, DocumentFileCommands(this));
   save_ = file.save;
-  // The selection report is not built yet: its entry stays disabled.
-  file.print->setEnabled(false);
+  file.print->setEnabled(services_.reports != nullptr);
+  file.reportPdf->setEnabled(services_.reports != nullptr);
+  connect(file.print, &QAction::triggered, this, [this] { PrintSelectionReport(); });
+  connect(file.reportPdf, &QAction::triggered, this, [this] { SaveSelectionReportPdf(); });
 
   QMenu* option = AddMainMenu(this, caption, "mnuOption");
   QAction* units = AddMenuEntry(option, caption, "mnuUnits");
@@ -105,12 +109,26 @@ void SelectionWindow::BuildMenus() {
 }
 
 void SelectionWindow::ConnectButtons() {
-  // 0 the selection report is not built yet: disabled. 1 opens the
-  // specification sheet, 2 switches to the calculation screen, 3 the chart.
-  controls_.buttons[0]->setEnabled(false);
+  // 0 the selection report, 1 opens the specification sheet, 2 switches to
+  // the calculation screen, 3 the chart.
+  controls_.buttons[0]->setEnabled(services_.reports != nullptr);
+  connect(controls_.buttons[0], &ctlGraphicButton::Click, this, [this] { PrintSelectionReport(); });
   connect(controls_.buttons[1], &ctlGraphicButton::Click, this, [this] { OpenSpecification(); });
   connect(controls_.buttons[2], &ctlGraphicButton::Click, this, [this] { SwitchToCalculation(); });
   connect(controls_.buttons[3], &ctlGraphicButton::Click, this, [this] { OpenChart(); });
+}
+
+void SelectionWindow::PrintSelectionReport() {
+  binder_->ConfirmFocused();  // the report shows what was typed
+  PrintReport(services_, [this] { return BuildSelectionReport(*screen_); }, ReportSources{screen_.get(), nullptr});
+  activateWindow();
+}
+
+void SelectionWindow::SaveSelectionReportPdf() {
+  binder_->ConfirmFocused();
+  SaveReportPdf(services_, [this] { return BuildSelectionReport(*screen_); }, ReportSources{screen_.get(), nullptr},
+                Document().CurrentFile(), {});
+  activateWindow();
 }
 
 void SelectionWindow::Load() {

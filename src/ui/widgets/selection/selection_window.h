@@ -66,6 +66,9 @@ class SelectionWindow : public QMainWindow, public UnitSwitchTarget {
   void ConnectButtons();
   void OpenHelp();
   void OpenSpecification();
+  // Print and File > "Save report as PDF…".
+  void PrintSelectionReport();
+  void SaveSelectionReportPdf();
   void RefreshMenus();
 
   ProgramSessions program_;

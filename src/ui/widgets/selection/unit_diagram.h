@@ -1,10 +1,6 @@
-// The picture of an Aerivo unit on the selection screen: a cross-flow
-// exchanger core in its casing with the four air streams (outdoor air in,
-// supply air out, room air in, exhaust air out), the two fans and, in the
-// drawing with heaters, the pre-heater before the core and the after-heater
-// on the supply side. AerivoImage(0) is the drawing with heaters,
-// AerivoImage(1) the one without. The paint routine draws on any device, so
-// a report can take the same picture.
+// The picture of an Aerivo unit on the selection screen (see
+// paint/unit_drawing.h). AerivoImage(0) is the drawing with heaters,
+// AerivoImage(1) the one without.
 #pragma once
 
 #include <QPointF>

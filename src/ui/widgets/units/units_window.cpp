@@ -12,22 +12,13 @@
 #include <QVBoxLayout>
 
 #include "ui/widgets/common/form_geometry.h"
+#include "ui/widgets/common/busy_pointer.h"
 #include "ui/widgets/common/screen_binder.h"
 
 namespace vs {
 namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
-
-// The busy pointer while a switch converts and recomputes the main screen;
-// given back however the switch ends.
-class BusyPointer {
- public:
-  BusyPointer() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~BusyPointer() { QApplication::restoreOverrideCursor(); }
-  BusyPointer(const BusyPointer&) = delete;
-  BusyPointer& operator=(const BusyPointer&) = delete;
-};
 
 }  // namespace
 

@@ -45,7 +45,7 @@ class CalculationWindowTest : public ::testing::Test {
   CalculationWindow& Open(const std::string& settings = {}) {
     if (!settings.empty()) dir.Write("Def.ini", settings);
     EXPECT_TRUE(StartUp(state, dir.path().string(), "0.1", prompt));
-    window = OpenCalculationWindow(state, {prompt, dialogs, opener});
+    window = OpenCalculationWindow(state, {prompt, dialogs, opener, nullptr, reports});
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
     return *window;
   }
@@ -67,6 +67,7 @@ class CalculationWindowTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   RecordingOpener opener;
   AppState state;
+  ReportPrinter* reports = nullptr;  // Print stays disabled without one
   CalculationWindow* window = nullptr;
 };
 

@@ -26,6 +26,7 @@
 #include "support/temp_dir.h"
 #include "ui/widgets/common/numeric_field.h"
 #include "ui/widgets/selection/selection_window.h"
+#include "reports/report_printer.h"
 #include "ui/widgets/common/qt_app.h"
 
 namespace vs::test {
@@ -71,7 +72,7 @@ class SelectionWindowTest : public ::testing::Test {
   SelectionWindow& Open(const std::string& settings = {}) {
     if (!settings.empty()) dir.Write("Def.ini", settings);
     EXPECT_TRUE(StartUp(state, dir.path().string(), "0.1", prompt));
-    window = new SelectionWindow(state, {prompt, dialogs, opener});
+    window = new SelectionWindow(state, {prompt, dialogs, opener, nullptr, reports});
     window->Screen().SetEventsEnabled(false);
     window->Load();
     window->show();
@@ -122,6 +123,7 @@ class SelectionWindowTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   RecordingOpener opener;
   AppState state;
+  ReportPrinter* reports = nullptr;  // Print stays disabled without one
   SelectionWindow* window = nullptr;
 };
 
