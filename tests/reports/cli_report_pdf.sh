@@ -20,7 +20,7 @@ pdftotext -layout "$work/calc.pdf" "$work/calc.txt"
 for text in "1.Selected Aerivo model & Fan Speed" "2.Selection Conditions" "4.Psychometric chart" "ventsizer Version"; do
   grep -qF -- "$text" "$work/select.txt" || { echo "FAIL: \"$text\" not in the selection report"; failed=1; }
 done
-for text in "3.Pay Back" "Dry bulb temperature(°F)" "Heating (Winter)"; do
+for text in "3.Pay Back" "Dry bulb temperature(°F)" "Operation time"; do
   grep -qF -- "$text" "$work/calc.txt" || { echo "FAIL: \"$text\" not in the calculation report"; failed=1; }
 done
 pdfinfo "$work/select.pdf" | grep -q "Page size: *595 x 842" || { echo "FAIL: the selection report is not A4"; failed=1; }
