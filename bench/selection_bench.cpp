@@ -2,9 +2,11 @@
 // it: one confirmation that rebuilds the model list (the total supply air
 // typed and confirmed: read the inputs, build the list, choose the first
 // entry, compute, the heater checks) on the shipped catalogue and on a
-// generated catalogue of 5,000 rows.
+// generated catalogue of 5,000 rows; beside each, the reference it is judged
+// against: a bare scan of the same rows.
 #include <benchmark/benchmark.h>
 
+#include <array>
 #include <string>
 
 #include "shipped_product.h"
@@ -53,13 +55,45 @@ void Recompute(benchmark::State& bm, const ProductData& data) {
   bm.counters["entries"] = static_cast<double>(screen.Entries().size());
 }
 
+// The least a recomputation could cost: every row's air volume at the
+// pressure (the quartic) and its four efficiency curves at that air volume,
+// read from the rows as they are held, in a plain loop with nothing listed.
+void BareScan(benchmark::State& bm, const ProductData& data) {
+  const double p = 100;
+  const auto cubic = [](const std::array<double, 4>& e, double q) {
+    return e[0] * q * q * q + e[1] * q * q + e[2] * q + e[3];
+  };
+  for (auto _ : bm) {
+    // One sum per curve, so the additions do not wait on each other.
+    std::array<double, 4> sums{};
+    for (const ModelRecord& r : data.Catalogue) {
+      const auto& c = r.AirVolumeCurve;
+      const double q = c[0] * p * p * p * p + c[1] * p * p * p + c[2] * p * p + c[3] * p + c[4];
+      sums[0] += cubic(r.TempEffHeat, q);
+      sums[1] += cubic(r.TempEffCool, q);
+      sums[2] += cubic(r.EnthEffHeat, q);
+      sums[3] += cubic(r.EnthEffCool, q);
+    }
+    benchmark::DoNotOptimize(sums);
+  }
+  bm.counters["rows"] = static_cast<double>(data.Catalogue.size());
+}
+
+const ProductData& Generated5000() {
+  static const ProductData data = Generated(5000);
+  return data;
+}
+
 void BM_RecomputeShippedCatalogue(benchmark::State& bm) { Recompute(bm, bench::ShippedProduct()); }
 BENCHMARK(BM_RecomputeShippedCatalogue)->Unit(benchmark::kMicrosecond);
 
-void BM_RecomputeGeneratedCatalogue5000(benchmark::State& bm) {
-  static const ProductData data = Generated(5000);
-  Recompute(bm, data);
-}
+void BM_BareScanShippedCatalogue(benchmark::State& bm) { BareScan(bm, bench::ShippedProduct()); }
+BENCHMARK(BM_BareScanShippedCatalogue)->Unit(benchmark::kMicrosecond);
+
+void BM_RecomputeGeneratedCatalogue5000(benchmark::State& bm) { Recompute(bm, Generated5000()); }
 BENCHMARK(BM_RecomputeGeneratedCatalogue5000)->Unit(benchmark::kMicrosecond);
+
+void BM_BareScanGeneratedCatalogue5000(benchmark::State& bm) { BareScan(bm, Generated5000()); }
+BENCHMARK(BM_BareScanGeneratedCatalogue5000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
