@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <limits>
 
+#include "core/catalogue_keys.h"
 #include "core/codepage.h"
 #include "core/file_reader.h"
 #include "core/numbers.h"
@@ -161,6 +162,7 @@ bool ReadRow(std::string_view record, std::size_t recordNumber, std::string_view
   if (!in.Number(kReserved, {}, row.ReservedNumber)) return false;
   if (!in.Number(kMaxPressure, {}, row.MaxStaticPressure)) return false;
   row.TypeCode = Text(Slice(record, kTypeCode));
+  DeriveRowKeys(row);
   return true;
 }
 

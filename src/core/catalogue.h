@@ -18,6 +18,10 @@ class Prompt;
 inline constexpr std::size_t kCatalogueRecordSize = 368;  // bytes, line end included
 inline constexpr std::size_t kCatalogueMaxRows = 32767;   // row indexes are 16-bit
 
+// What the selection makes of a row's type code: exactly "0", "1" or "2", or
+// another text.
+enum class RowType : std::uint8_t { Zero, One, Two, Other };
+
 struct ModelRecord {
   bool Candidate = false;     // passes the preference filter
   std::string ModelName;
@@ -34,6 +38,15 @@ struct ModelRecord {
   double ReservedNumber = 0;        // read, not used
   double MaxStaticPressure = 0;     // Pa
   std::string TypeCode;             // "0", "1" or "2"
+
+  // Derived from the fields above by DeriveRowKeys (core/catalogue_keys.h),
+  // so a scan over many rows compares numbers, not texts. The parser derives
+  // them; code that builds or edits a row calls DeriveRowKeys itself. The
+  // defaults are those of the default fields.
+  RowType Type = RowType::Other;
+  double TypeNumber = 0;                  // TypeCode as a number, 0 when it is none
+  bool TypeNumberReadsSeparator = false;  // TypeCode's number may depend on the decimal separator
+  std::uint64_t FrequencyKey = 0;         // Frequency packed into a number (FrequencyKeyOf)
 };
 
 using ProductCatalogue = std::vector<ModelRecord>;

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "core/catalogue.h"
+#include "core/catalogue_keys.h"
 
 namespace vs {
 
@@ -28,6 +29,25 @@ class SupplyMatch {
 
  private:
   std::string_view frequency_;
+  double volts_;
+};
+
+// SupplyMatch on the rows' derived keys (DeriveRowKeys), for the scans that
+// run on every recomputation: two number comparisons a row instead of two
+// text comparisons. The frequency text must outlive the match.
+class SupplyKeyMatch {
+ public:
+  SupplyKeyMatch(std::string_view frequency, std::string_view voltage)
+      : frequency_(frequency), key_(FrequencyKeyOf(frequency)), volts_(SupplyVoltage(voltage)) {}
+  bool operator()(const ModelRecord& row) const {
+    if (static_cast<double>(row.Voltage) != volts_) return false;
+    if (row.FrequencyKey == key_) return key_ != kLongFrequencyKey || row.Frequency == frequency_;
+    return row.FrequencyKey == kAnyFrequencyKey;
+  }
+
+ private:
+  std::string_view frequency_;
+  std::uint64_t key_;
   double volts_;
 };
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/catalogue_keys.h"
 #include "core/numbers.h"
 #include "core/power_supply.h"
 #include "selection/selection_compute.h"
@@ -20,15 +21,10 @@ constexpr double kSmallAirflow = 54;
 constexpr double kMaxSurplus = 1.2;  // an entry may deliver up to 120 % of the requirement
 constexpr int kNoFanSpeedKey = 99;   // rows without fan speed sort last
 
-struct Entry {
-  int sortCount;  // unit count, or kNoFanSpeedKey
-  int number;     // running number: catalogue order within a count
-  ModelListItem item;
-};
-
-std::string EntryText(const ModelRecord& record, int count) {
-  std::string s;
-  s.reserve(record.ModelName.size() + record.FanSpeedName.size() + 14);
+// The entry text "<model> x<nn>unit , \"<fan speed>\"", written over `s`
+// so that its storage is reused.
+void WriteEntryText(std::string& s, const ModelRecord& record, int count) {
+  s.clear();
   s += record.ModelName;
   s += " x";
   s += count < 10 ? ' ' : static_cast<char>('0' + count / 10);
@@ -36,13 +32,19 @@ std::string EntryText(const ModelRecord& record, int count) {
   s += "unit , \"";
   s += record.FanSpeedName;
   s += '"';
-  return s;
 }
 
-void AddEntry(std::vector<Entry>& entries, const ModelRecord& record, int count, int number) {
-  ModelListItem item{EntryText(record, count),
-                     {record.ModelName, static_cast<std::int16_t>(count), record.FanSpeedName}};
-  entries.push_back({record.FanSpeedCode.empty() ? kNoFanSpeedKey : count, number, std::move(item)});
+void WriteEntry(ModelListItem& item, const ModelRecord& record, int count) {
+  WriteEntryText(item.text, record, count);
+  item.choice.model.assign(record.ModelName);
+  item.choice.unitCount = static_cast<std::int16_t>(count);
+  item.choice.fanSpeedName.assign(record.FanSpeedName);
+}
+
+void AddFind(std::vector<ModelListFind>& finds, const ModelRecord& record, std::size_t row, int count,
+             int number) {
+  finds.push_back({record.FanSpeedCode.empty() ? kNoFanSpeedKey : count, number, static_cast<std::uint32_t>(row),
+                   static_cast<std::int16_t>(count)});
 }
 
 // Units of a type "2" row: the air above its threshold in steps of its
@@ -55,46 +57,40 @@ std::optional<int> TypeTwoUnits(const ModelRecord& record, double required) {
   return units < 1 ? 1 : (units > kMaxEntryUnits ? kMaxEntryUnits + 1 : static_cast<int>(units));
 }
 
-}  // namespace
-
-std::vector<ModelListItem> BuildModelList(const SelectionContext& ctx, const OperatingPoint& point) {
-  const std::string_view totalText = Trim(point.totalSupplyAir);
-  if (totalText.empty()) return {};
+// The scan: every row that lists, in catalogue order, numbered as it comes.
+// The rows' derived keys stand in for their texts (type code, frequency).
+void FindEntries(const SelectionContext& ctx, double typedTotal, double pressure, std::vector<ModelListFind>& finds) {
   const UnitSettings& units = ctx.units;
   const char sep = ctx.decimalSeparator;
   const ProductCatalogue& catalogue = ctx.catalogue;
-
-  const double typedTotal = ToNumber(totalText, sep);
   const double required = AirflowToInternal(units, typedTotal);
-  const SupplyMatch servesSupply(ctx.state.CurrentFrequency, ctx.state.CurrentVoltage);
-  // The same pressure serves the curve and the type "1" limit.
-  const double pressure = CurvePressure(point, AirSide::Supply, NotApplicablePressure::Stored, units, sep);
+  const SupplyKeyMatch servesSupply(ctx.state.CurrentFrequency, ctx.state.CurrentVoltage);
   const long long kLimit = static_cast<long long>(catalogue.size());
 
-  std::vector<Entry> entries;
   int number = 0;
   int typeOneEntries = 0;
   double bestSurplus = 9999;
-  const ModelRecord* best = nullptr;
+  std::size_t best = catalogue.size();
   int bestCount = 0;
 
-  for (const ModelRecord& record : catalogue) {
+  for (std::size_t row = 0; row < catalogue.size(); ++row) {
+    const ModelRecord& record = catalogue[row];
     if (!record.Candidate) continue;
     if (!servesSupply(record)) continue;
 
     const double v =
         AirflowToInternal(units, AirVolumeAtPressure(record, pressure, typedTotal, VolumeRounding::Whole, units));
-    const double typeNumber = ToNumber(record.TypeCode, sep);
-    const bool typeZero = record.TypeCode == "0";
-    const bool typeOne = record.TypeCode == "1";
-    const bool typeTwo = record.TypeCode == "2";
+    const double typeNumber = RowTypeNumber(record, sep);
+    const bool typeZero = record.Type == RowType::Zero;
+    const bool typeOne = record.Type == RowType::One;
+    const bool typeTwo = record.Type == RowType::Two;
 
     bool smallAirflow = false;
     if (required <= kSmallAirflow && typeNumber == 0 &&
         (record.FanSpeedCode == "2" || record.FanSpeedCode == "12")) {
       // One unit: the count read back from the entry multiplies the air volume.
       smallAirflow = true;
-      AddEntry(entries, record, 1, ++number);
+      AddFind(finds, record, row, 1, ++number);
     }
     if (typeNumber == 1 && pressure > record.MaxStaticPressure) continue;
     if (v <= record.AirVolumeThreshold) continue;
@@ -118,27 +114,49 @@ std::vector<ModelListItem> BuildModelList(const SelectionContext& ctx, const Ope
           if (typeTwo) count = TypeTwoUnits(record, required);
           // Counts the entry text cannot carry are not offered.
           if (count && *count <= kMaxEntryUnits) {
-            AddEntry(entries, record, *count, ++number);
+            AddFind(finds, record, row, *count, ++number);
             if (typeOne) ++typeOneEntries;
           }
           break;
         }
       } else if (typeOne && delivered >= required && delivered - required < bestSurplus) {
         bestSurplus = delivered - required;
-        best = &record;
+        best = row;
         bestCount = static_cast<int>(std::min<long long>(k, kMaxEntryUnits + 1));
       }
       if (required < delivered) break;
     }
   }
-  if (typeOneEntries == 0 && best && bestCount <= kMaxEntryUnits) AddEntry(entries, *best, bestCount, ++number);
+  if (typeOneEntries == 0 && best < catalogue.size() && bestCount <= kMaxEntryUnits)
+    AddFind(finds, catalogue[best], best, bestCount, ++number);
+}
 
-  std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-    return a.sortCount != b.sortCount ? a.sortCount < b.sortCount : a.number < b.number;
-  });
+}  // namespace
+
+void BuildModelList(const SelectionContext& ctx, const OperatingPoint& point, ModelListBuffer& buffer,
+                    std::vector<ModelListItem>& items) {
+  std::vector<ModelListFind>& finds = buffer.finds;
+  finds.clear();
+  const std::string_view totalText = Trim(point.totalSupplyAir);
+  if (!totalText.empty()) {
+    const double typedTotal = ToNumber(totalText, ctx.decimalSeparator);
+    // The same pressure serves the curve and the type "1" limit.
+    const double pressure =
+        CurvePressure(point, AirSide::Supply, NotApplicablePressure::Stored, ctx.units, ctx.decimalSeparator);
+    FindEntries(ctx, typedTotal, pressure, finds);
+    std::sort(finds.begin(), finds.end(), [](const ModelListFind& a, const ModelListFind& b) {
+      return a.sortCount != b.sortCount ? a.sortCount < b.sortCount : a.number < b.number;
+    });
+  }
+  // Only the entries listed get texts, written into the storage they had.
+  items.resize(finds.size());
+  for (std::size_t i = 0; i < finds.size(); ++i) WriteEntry(items[i], ctx.catalogue[finds[i].row], finds[i].count);
+}
+
+std::vector<ModelListItem> BuildModelList(const SelectionContext& ctx, const OperatingPoint& point) {
+  ModelListBuffer buffer;
   std::vector<ModelListItem> items;
-  items.reserve(entries.size());
-  for (Entry& e : entries) items.push_back(std::move(e.item));
+  BuildModelList(ctx, point, buffer, items);
   return items;
 }
 

@@ -73,7 +73,7 @@ double ExchangeEfficiency(EfficiencyCurve curve, const ModelRecord& record, doub
 }
 
 std::optional<std::size_t> FindSelectedRecord(const ProductCatalogue& catalogue, const SelectionState& state) {
-  const SupplyMatch servesSupply(state.CurrentFrequency, state.CurrentVoltage);
+  const SupplyKeyMatch servesSupply(state.CurrentFrequency, state.CurrentVoltage);
   const std::string_view model = Trim(state.SelectedModel);
   for (std::size_t i = 0; i < catalogue.size(); ++i) {
     const ModelRecord& r = catalogue[i];
@@ -88,7 +88,7 @@ double SelectedAirVolume(const SelectionContext& ctx, const OperatingPoint& poin
   if (!r) return 0;
   const ModelRecord& record = ctx.catalogue[*r];
   double v = RealAirVolume(ctx, record, point, AirSide::Supply, VolumeRounding::Whole, NotApplicablePressure::Zero);
-  if (record.TypeCode != "2") v *= ctx.state.UnitCount;
+  if (record.Type != RowType::Two) v *= ctx.state.UnitCount;
   return AirflowToInternal(ctx.units, v);
 }
 

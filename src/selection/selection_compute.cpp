@@ -141,7 +141,7 @@ void ClearSelection(SelectionState& s, const SelectionFields& fields, SelectionR
 // Types "0" and "2" are rated without external static pressure: the field
 // shows "N/A" and keeps its number for a later row that uses it.
 void ShowSupplyPressure(const ModelRecord& rec, OperatingPoint& point, SelectionResults& results, char sep) {
-  const bool pressureApplies = rec.TypeCode != "0" && rec.TypeCode != "2";
+  const bool pressureApplies = rec.Type != RowType::Zero && rec.Type != RowType::Two;
   if (pressureApplies) {
     RestoreSupplyPressure(point, sep);
   } else if (auto shown = ParseNumber(point.supplyPressure, sep)) {
@@ -166,7 +166,7 @@ ComputedAirVolumes ComputeAirVolumes(const SelectionContext& ctx, const ModelRec
   const double exactOne =
       RealAirVolume(ctx, rec, point, AirSide::Supply, VolumeRounding::Exact, NotApplicablePressure::Zero);
   double q = exactOne;
-  if (rec.TypeCode != "2") {
+  if (rec.Type != RowType::Two) {
     results.aerivo.realAirVolume = WholeText(roundedOne * s.UnitCount);
   } else {
     results.aerivo.realAirVolume = WholeText(roundedOne);

@@ -66,6 +66,26 @@ struct ModelListItem {
 // supply air is empty.
 std::vector<ModelListItem> BuildModelList(const SelectionContext& ctx, const OperatingPoint& point);
 
+// What the scan of BuildModelList finds before any text is written: the row,
+// its unit count and where it sorts.
+struct ModelListFind {
+  int sortCount;  // unit count; rows without fan speed sort as 99
+  int number;     // running number: catalogue order within a count
+  std::uint32_t row;
+  std::int16_t count;
+};
+
+// Storage that a caller rebuilding the list again and again keeps between
+// rebuilds, so that once it has grown a rebuild allocates nothing.
+struct ModelListBuffer {
+  std::vector<ModelListFind> finds;
+};
+
+// BuildModelList into `items`, whose elements and their texts' storage are
+// reused: the same entries as the form above.
+void BuildModelList(const SelectionContext& ctx, const OperatingPoint& point, ModelListBuffer& buffer,
+                    std::vector<ModelListItem>& items);
+
 // Sets SelectedModel, SelectedFanSpeed and UnitCount from a chosen entry, as
 // the screen does on every choice.
 void ChooseModelListEntry(SelectionState& state, const ModelListChoice& choice);

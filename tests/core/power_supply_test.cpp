@@ -11,6 +11,7 @@ ModelRecord Row(std::int32_t voltage, const char* frequency) {
   r.ModelName = "AV-250";
   r.Voltage = voltage;
   r.Frequency = frequency;
+  DeriveRowKeys(r);
   return r;
 }
 
@@ -36,12 +37,18 @@ TEST(PowerSupplyMatch, FrequencyTextOrAnyAndTheVoltageNumber) {
       {230, "50", "50", "230.5", false},
       {230, "*", "50", "V230", false},  // no leading number: 0 V
       {230, "*", "50", "", false},     // no supply chosen
+      // Texts longer than a packed key holds still compare as texts.
+      {230, "50-60 Hz", "50-60 Hz", "230", true},
+      {230, "50-60 Hz", "50-60 HZ", "230", false},
+      {230, "50-60 Hz", "50-60 H", "230", false},
+      {230, "*", "50-60 Hz", "230", true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.rowFrequency) + " " + c.frequency + " / " + c.voltage);
     const ModelRecord row = Row(c.rowVoltage, c.rowFrequency);
     EXPECT_EQ(RowMatchesSupply(row, c.frequency, c.voltage), c.matches);
     EXPECT_EQ(SupplyMatch(c.frequency, c.voltage)(row), c.matches);
+    EXPECT_EQ(SupplyKeyMatch(c.frequency, c.voltage)(row), c.matches);
   }
 }
 

@@ -231,5 +231,31 @@ TEST_F(ModelListTest, ModelNameWithACommaIsChosenByItsEntry) {
   EXPECT_EQ(FindSelectedRecord(env.catalogue, env.state), std::optional<std::size_t>(0));
 }
 
+// A list rebuilt into the items of an earlier one (as the screen rebuilds
+// it) equals a list built afresh: longer names, shorter ones, fewer and more
+// entries leave nothing of the earlier texts behind.
+TEST_F(ModelListTest, RebuildIntoEarlierItemsEqualsAFreshList) {
+  Add({.name = "A-VERY-LONG-NAME", .fanCode = "0", .c0 = 150, .type = "1"});
+  Add({.name = "B", .fanCode = "12", .c0 = 250, .type = "0"});
+  Add({.name = "C", .fanCode = "", .c0 = 1});
+  AddFiller(env.catalogue, 10);
+  ModelListBuffer buffer;
+  std::vector<ModelListItem> items;
+  for (const char* total : {"600", "280", "150", "", "40", "1000", "290"}) {
+    SCOPED_TRACE(total);
+    point.totalSupplyAir = total;
+    point.supplyPressure = "0";
+    BuildModelList(env.Context(), point, buffer, items);
+    const std::vector<ModelListItem> fresh = BuildModelList(env.Context(), point);
+    ASSERT_EQ(items.size(), fresh.size());
+    for (std::size_t i = 0; i < fresh.size(); ++i) {
+      EXPECT_EQ(items[i].text, fresh[i].text);
+      EXPECT_EQ(items[i].choice.model, fresh[i].choice.model);
+      EXPECT_EQ(items[i].choice.unitCount, fresh[i].choice.unitCount);
+      EXPECT_EQ(items[i].choice.fanSpeedName, fresh[i].choice.fanSpeedName);
+    }
+  }
+}
+
 }  // namespace
 }  // namespace vs::test

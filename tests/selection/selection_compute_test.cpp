@@ -287,6 +287,7 @@ TEST_F(ComputeTest, UnitCountMultipliesTheAirVolumeExceptForTypeTwo) {
   // Type "2": the curve is the whole installation; q is shared by the units.
   env.catalogue[0].AirVolumeCurve = {0, 0, 0, 0, 300};
   env.catalogue[0].TypeCode = "2";
+  DeriveRowKeys(env.catalogue[0]);
   Run();
   ExpectTexts(results, {{"aerivo.realAirVolume", "300"}, {"exhaust.realAirVolume", "600"},
                         {"efficiency.heatExchange", "55"}});
@@ -307,6 +308,7 @@ TEST_F(ComputeTest, AirVolumeInLitresPerSecond) {
 
 TEST_F(ComputeTest, StaticPressureDoesNotApplyToTypesZeroAndTwo) {
   env.catalogue[0].TypeCode = "0";
+  DeriveRowKeys(env.catalogue[0]);
   env.catalogue[0].AirVolumeCurve = {0, 0, 0, -1, 300};  // 250 m3/h at 50 Pa
   Run();
   EXPECT_EQ(fields.point.supplyPressure, "N/A");
@@ -321,6 +323,7 @@ TEST_F(ComputeTest, StaticPressureDoesNotApplyToTypesZeroAndTwo) {
   EXPECT_EQ(fields.point.supplyPressure, "N/A");
   // A type "1" row gets the stored number back.
   env.catalogue[0].TypeCode = "1";
+  DeriveRowKeys(env.catalogue[0]);
   ComputeSelection(env.Context(), fields, results, SelectionToCompute::ChosenEntry);
   EXPECT_EQ(fields.point.supplyPressure, "50");
   EXPECT_TRUE(results.supplyPressureApplies);

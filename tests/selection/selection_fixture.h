@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/catalogue.h"
+#include "core/catalogue_keys.h"
 #include "core/units.h"
 #include "selection/selection_compute.h"
 #include "selection/selection_context.h"
@@ -42,6 +43,7 @@ inline ModelRecord MakeRow(const RowDef& s) {
   r.AirVolumeThreshold = s.threshold;
   r.MaxStaticPressure = s.maxStatic;
   r.TypeCode = s.type;
+  DeriveRowKeys(r);
   return r;
 }
 

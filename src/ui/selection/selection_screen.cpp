@@ -179,7 +179,7 @@ void SelectionScreen::ReadInputs() {
 void SelectionScreen::RebuildList() {
   EventsOff off(*this);  // choosing the first entry must not compute yet
   const SelectionFields f = GatherFields();
-  entries_ = BuildModelList(Context(), f.point);
+  BuildModelList(Context(), f.point, listBuffer_, entries_);
   chosen_ = -1;
   if (!entries_.empty()) ChooseEntry(0);
 }

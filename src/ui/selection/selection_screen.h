@@ -269,6 +269,7 @@ class SelectionScreen {
   FanSpeedGroups groups_;
 
   std::vector<ModelListItem> entries_;
+  ModelListBuffer listBuffer_;  // kept between rebuilds, so a rebuild allocates nothing
   int chosen_ = -1;
   SelectionResults results_;
 

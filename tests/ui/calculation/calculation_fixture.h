@@ -9,6 +9,7 @@
 #include <string>
 
 #include "core/catalogue.h"
+#include "core/catalogue_keys.h"
 #include "ui/calculation/calculation_screen.h"
 
 namespace vs::test {
@@ -35,6 +36,7 @@ inline ModelRecord MakeCalcRow(const CalcRowDef& d) {
   r.EnthEffHeat = {0, 0, 0, 65};
   r.EnthEffCool = {0, 0, 0, 60};
   r.TypeCode = "0";
+  DeriveRowKeys(r);
   return r;
 }
 
