@@ -138,14 +138,16 @@ void SelectionScreen::Adjust(SelField field, AdjustmentReason reason, std::strin
   if (outcome_) outcome_->Adjusted({field, reason, std::move(from), std::move(to), std::move(text)});
 }
 
+OperatingPoint SelectionScreen::GatherPoint() const {
+  return {Text(SelField::TotalAir), Text(SelField::SupplyPressure), storedSupplyPressure_,
+          Text(SelField::ExtractPressure)};
+}
+
 SelectionFields SelectionScreen::GatherFields() const {
   SelectionFields f;
   f.roomTemp = Text(SelField::RoomTemp);
   f.roomHumidity = Text(SelField::RoomHumidity);
-  f.point.totalSupplyAir = Text(SelField::TotalAir);
-  f.point.supplyPressure = Text(SelField::SupplyPressure);
-  f.point.storedSupplyPressure = storedSupplyPressure_;
-  f.point.extractPressure = Text(SelField::ExtractPressure);
+  f.point = GatherPoint();
   f.outdoorTemp = Text(SelField::OutdoorTemp);
   f.outdoorHumidity = Text(SelField::OutdoorHumidity);
   f.preHeater = {PreHeaterMode(), Text(SelField::PreHeaterPower), Text(SelField::PreHeaterTemp)};
@@ -178,8 +180,8 @@ void SelectionScreen::ReadInputs() {
 
 void SelectionScreen::RebuildList() {
   EventsOff off(*this);  // choosing the first entry must not compute yet
-  const SelectionFields f = GatherFields();
-  BuildModelList(Context(), f.point, listBuffer_, entries_);
+  // Only the operating point decides the list; the other fields stay uncopied.
+  BuildModelList(Context(), GatherPoint(), listBuffer_, entries_);
   chosen_ = -1;
   if (!entries_.empty()) ChooseEntry(0);
 }

@@ -208,6 +208,7 @@ class SelectionScreen {
 
   // The texts the computations read, and showing what they wrote back.
   SelectionFields GatherFields() const;
+  OperatingPoint GatherPoint() const;  // the fields GatherFields puts into its point
   // Every text a computation wrote back; the spins follow (SetText).
   void ShowFields(const SelectionFields& fields);
   void ReadInputs();
