@@ -76,7 +76,7 @@ struct ModelListFind {
 };
 
 // Storage that a caller rebuilding the list again and again keeps between
-// rebuilds, so that once it has grown a rebuild allocates nothing.
+// rebuilds, so that once it has grown the scan allocates nothing.
 struct ModelListBuffer {
   std::vector<ModelListFind> finds;
 };

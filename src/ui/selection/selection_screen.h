@@ -270,7 +270,7 @@ class SelectionScreen {
   FanSpeedGroups groups_;
 
   std::vector<ModelListItem> entries_;
-  ModelListBuffer listBuffer_;  // kept between rebuilds, so a rebuild allocates nothing
+  ModelListBuffer listBuffer_;  // kept between rebuilds, so rebuilds reuse its storage
   int chosen_ = -1;
   SelectionResults results_;
 
