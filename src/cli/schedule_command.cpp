@@ -78,7 +78,7 @@ void ReadCell(std::string_view cell, Column column, SelField field, const UnitSe
                                field == SelField::Persons ? "persons" : "");
 }
 
-// Every field of a room is typed: the room's value, else what New showed,
+// Every field of a room is given: the room's value, else what New showed,
 // so that a screen reused for many rooms forgets the last room.
 RoomRow ReadRoom(const PowerSupplyList& supplies, const UnitSettings& units, const SelectionEntryValues& defaults,
                  const ColumnMap& map, const CsvRecord& rec, std::size_t headerSize) {
@@ -193,7 +193,7 @@ ScheduleResult Schedule(StandaloneSelectionScreen& screen, const PowerSupplyList
     try {
       const RoomRow room = ReadRoom(supplies, units, defaults, map, rec, header.fields.size());
       SelectionEntry entry(screen.Screen());
-      if (!entry.Enter(room.inputs)) throw UsageError(entry.PersonsCutMessage("airflow_per_person", "persons"));
+      if (!entry.Put(room.inputs)) throw UsageError(entry.PersonsCutMessage("airflow_per_person", "persons"));
       if (screen.Screen().ChosenEntry() < 0)
         out.notes.emplace_back(rec.line, "no model delivers " + screen.Screen().Text(SelField::TotalAir) + " " +
                                              AirflowUnitText(units) + " for room \"" + room.name + "\"");

@@ -29,8 +29,8 @@ struct ScheduleResult {
   std::vector<std::pair<std::size_t, std::string>> notes;     // rooms no model fits
 };
 
-// Schedules every room of `csvText` on one screen, each room's fields typed
-// over the last room's. A bad header throws a usage error; a bad row is
+// Schedules every room of `csvText` on one screen, each room's values put
+// over the last room's at once, as opening a file puts them. A bad header throws a usage error; a bad row is
 // recorded in `failures` and the other rows still go on.
 ScheduleResult Schedule(StandaloneSelectionScreen& screen, const PowerSupplyList& supplies, std::string_view csvText);
 
