@@ -122,31 +122,45 @@ SelectionEntryValues NewValues(const SelectionScreen& screen) {
   return in;
 }
 
-std::vector<std::string> ScheduleLine(std::size_t line, const std::string& room, const StandaloneSelectionScreen& screen) {
+// The room's line of the schedule, in the order of ScheduleOutputColumns,
+// into `out` (a string reused for every room).
+void ScheduleLine(std::size_t line, const std::string& room, const StandaloneSelectionScreen& screen,
+                  std::string& out) {
   const SelectionScreen& sc = screen.Screen();
   const SelectionResults& r = sc.Results();
   const auto& a = r.aerivo;
   const SelectionState& st = screen.State();
   const bool chosen = sc.ChosenEntry() >= 0;
-  return {std::to_string(line),
-          room,
-          sc.PowerSupplyText(),
-          sc.Text(SelField::TotalAir),
-          chosen ? st.SelectedModel : "",
-          chosen ? std::to_string(st.UnitCount) : "",
-          chosen ? st.SelectedFanSpeed : "",
-          chosen ? sc.Entries()[static_cast<std::size_t>(sc.ChosenEntry())].text : "",
-          chosen ? a.realAirVolume : "",
-          r.heatExchangeEfficiency,
-          r.enthalpyExchangeEfficiency,
-          chosen ? a.dryBulb : "",
-          chosen ? a.absoluteHumidity : "",
-          chosen ? a.relativeHumidity : "",
-          chosen ? a.enthalpy : "",
-          chosen ? a.heatRecoveredKW : "",
-          chosen ? a.outdoorLoadKW : "",
-          chosen ? a.outdoorLoadRatio : "",
-          r.conventional.outdoorLoadKW};
+  const std::string_view none;
+  auto ifChosen = [&](std::string_view text) { return chosen ? text : none; };
+  const std::string lineText = std::to_string(line);
+  const std::string units = chosen ? std::to_string(st.UnitCount) : "";
+  const std::string_view fields[] = {
+      lineText,
+      room,
+      sc.PowerSupplyText(),
+      sc.Text(SelField::TotalAir),
+      ifChosen(st.SelectedModel),
+      units,
+      ifChosen(st.SelectedFanSpeed),
+      chosen ? std::string_view(sc.Entries()[static_cast<std::size_t>(sc.ChosenEntry())].text) : none,
+      ifChosen(a.realAirVolume),
+      r.heatExchangeEfficiency,
+      r.enthalpyExchangeEfficiency,
+      ifChosen(a.dryBulb),
+      ifChosen(a.absoluteHumidity),
+      ifChosen(a.relativeHumidity),
+      ifChosen(a.enthalpy),
+      ifChosen(a.heatRecoveredKW),
+      ifChosen(a.outdoorLoadKW),
+      ifChosen(a.outdoorLoadRatio),
+      r.conventional.outdoorLoadKW};
+  out.clear();
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    if (i) out += ',';
+    AppendCsvField(out, fields[i]);
+  }
+  out += '\n';
 }
 
 }  // namespace
@@ -206,7 +220,7 @@ ScheduleSummary Schedule(StandaloneSelectionScreen& screen, const PowerSupplyLis
       if (screen.Screen().ChosenEntry() < 0)
         sink.note(rec.line, "no model delivers " + screen.Screen().Text(SelField::TotalAir) + " " +
                                 AirflowUnitText(units) + " for room \"" + room.name + "\"");
-      line = CsvLine(ScheduleLine(rec.line, room.name, screen));
+      ScheduleLine(rec.line, room.name, screen, line);
     } catch (const CliError& e) {
       out.failures.emplace_back(rec.line, e.what());
       continue;
