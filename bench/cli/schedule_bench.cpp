@@ -91,6 +91,44 @@ void BM_ScheduleRooms(benchmark::State& bm) {
 }
 BENCHMARK(BM_ScheduleRooms)->Arg(1000)->Unit(benchmark::kMillisecond);
 
+// The way the schedule went before: the same rooms typed into the screen
+// field by field, each confirmation computing (no CSV read or written).
+void BM_RoomsTypedFieldByField(benchmark::State& bm) {
+  const ProductData& data = bench::ShippedProduct();
+  StandaloneSelectionScreen screen(data, UnitSettings{}, {}, {1, 1, 1, 1});
+  const std::size_t rooms = static_cast<std::size_t>(bm.range(0));
+  std::vector<SelectionEntryValues> inputs;
+  for (std::size_t i = 0; i < rooms; ++i) {
+    const RoomInputs r = Room(i);
+    SelectionEntryValues in;
+    in.powerSupply = r.supply;
+    in.perPerson = r.perPerson;
+    if (r.perPerson) {
+      in[SelField::AirflowPerPerson] = r.airflowPerPerson;
+      in[SelField::Persons] = r.persons;
+    } else {
+      in[SelField::TotalAir] = r.totalAir;
+    }
+    in[SelField::SupplyPressure] = r.supplyPressure;
+    in[SelField::ExtractPressure] = 150;
+    in[SelField::RoomTemp] = r.roomTemp;
+    in[SelField::RoomHumidity] = r.roomRh;
+    in[SelField::OutdoorTemp] = r.outdoorTemp;
+    in[SelField::OutdoorHumidity] = r.outdoorRh;
+    inputs.push_back(in);
+  }
+  for (auto _ : bm) {
+    for (const SelectionEntryValues& in : inputs) {
+      SelectionEntry entry(screen.Screen());
+      entry.Enter(in);
+      benchmark::DoNotOptimize(screen.Screen().Results().aerivo.dryBulb.data());
+    }
+  }
+  bm.counters["rooms_per_second"] =
+      benchmark::Counter(static_cast<double>(rooms), benchmark::Counter::kIsIterationInvariantRate);
+}
+BENCHMARK(BM_RoomsTypedFieldByField)->Arg(1000)->Unit(benchmark::kMillisecond);
+
 // The reference: the same rooms computed once each by the engine alone, on
 // field texts made with the numbers module as the screen makes them.
 void BM_BareLoopOverTheRooms(benchmark::State& bm) {
