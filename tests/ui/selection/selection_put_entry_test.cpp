@@ -85,6 +85,24 @@ std::vector<Room> VariedRooms() {
       {"hot and humid", RoomValues(1, std::nullopt, 640, 250, 27, 70, 50, 95, 300)},
       {"equal temperatures", RoomValues(0, std::pair(25.0, 8.0), std::nullopt, 150, 25, 50, 25, 50, 0)},
   };
+  // With heaters: their fields are put last and bounded by the computation.
+  auto heated = [](SelectionEntryValues in, HeaterMode pre, std::optional<double> preValue, HeaterMode after,
+                   std::optional<double> afterValue) {
+    in.heatersNecessary = true;
+    in.preHeaterMode = pre;
+    in.afterHeaterMode = after;
+    in[pre == HeaterMode::Power ? SelField::PreHeaterPower : SelField::PreHeaterTemp] = preValue;
+    in[after == HeaterMode::Power ? SelField::AfterHeaterPower : SelField::AfterHeaterTemp] = afterValue;
+    return in;
+  };
+  const SelectionEntryValues cold = RoomValues(0, std::nullopt, 300, 100, 20, 40, -15, 80);
+  rooms.push_back({"pre-heater power", heated(cold, HeaterMode::Power, 600, HeaterMode::Power, 1000)});
+  rooms.push_back({"pre-heater too weak", heated(cold, HeaterMode::Power, 10, HeaterMode::Power, 0)});
+  rooms.push_back({"pre-heater outlet", heated(cold, HeaterMode::Temperature, 5, HeaterMode::Temperature, 30)});
+  rooms.push_back({"outlets below their bounds",
+                   heated(RoomValues(1, std::nullopt, 800, 50, 22, 50, -20, 60), HeaterMode::Temperature, -30,
+                          HeaterMode::Temperature, 0)});
+  rooms.push_back({"heaters off again", RoomValues(2, std::pair(25.0, 10.0), std::nullopt, 100, 24, 50, 30, 70)});
   // The schedule benchmark's kind of file: every room differs from the one before.
   for (int i = 0; i < 120; ++i) {
     const double roomTemp = 20 + (i % 8) * 0.5, roomRh = 40 + i % 20;
