@@ -33,11 +33,22 @@ SelectionOutcome SelectionScreen::PutEntry(const SelectionEntryValues& in) {
     auto put = [&](SelField f) {
       // As typed: only a field open to typing takes a value.
       if (!Enabled(f) || !Visible(f)) return false;
-      SetText(f, PlainText(*in[f], sep));
-      ApplyRange(f);
-      if (f == SelField::RoomTemp || f == SelField::OutdoorTemp)
-        SetText(f, PlainText(RoundTenth(ToNumber(Text(f), sep)), sep));
-      SpinFromText(f);
+      std::string text = PlainText(*in[f], sep);
+      double value = ToNumber(text, sep);
+      const auto range = Range(SelectionFieldDef(f), s_.units);
+      if (range && (value < range->low || value > range->high)) {
+        // The confirmation's adjustment, told as such.
+        ChangeText(f, std::move(text));
+        ApplyRange(f);
+        text = Text(f);
+        value = ToNumber(text, sep);
+      }
+      if (f == SelField::RoomTemp || f == SelField::OutdoorTemp) {
+        text = PlainText(RoundTenth(value), sep);
+        value = ToNumber(text, sep);
+      }
+      ChangeText(f, std::move(text));
+      At(f).spin = ToInt32Saturated(ValueToSpin(value, SpinScale(SelectionFieldDef(f), s_.units)));
       return true;
     };
     bool airflowGiven = false;

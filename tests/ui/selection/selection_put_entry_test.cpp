@@ -84,6 +84,8 @@ std::vector<Room> VariedRooms() {
       {"cold climate", RoomValues(2, std::nullopt, 1200, 20, 20, 40, -40, 100)},
       {"hot and humid", RoomValues(1, std::nullopt, 640, 250, 27, 70, 50, 95, 300)},
       {"equal temperatures", RoomValues(0, std::pair(25.0, 8.0), std::nullopt, 150, 25, 50, 25, 50, 0)},
+      // Beyond their ranges: each brought to its bound as a confirmation brings it.
+      {"beyond the ranges", RoomValues(1, std::nullopt, 40000, 500, 60.04, 120, -60, -5)},
   };
   // With heaters: their fields are put last and bounded by the computation.
   auto heated = [](SelectionEntryValues in, HeaterMode pre, std::optional<double> preValue, HeaterMode after,
