@@ -7,8 +7,8 @@
 set -euo pipefail
 cli=$1
 shift
-counts=("${@:-10000}")
-[[ $# -eq 0 ]] && counts=(10000 200000)
+counts=("$@")
+[[ ${#counts[@]} -eq 0 ]] && counts=(10000 200000)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 printf '%8s  %-8s  %12s  %8s\n' rooms output max_rss_kib seconds
