@@ -170,7 +170,8 @@ void BM_BareLoopOverTheRooms(benchmark::State& bm) {
       ReadSelectionInputs(ctx, f, results);
       const std::vector<ModelListItem> entries = BuildModelList(ctx, f.point);
       if (!entries.empty()) ChooseModelListEntry(state, entries.front().choice);
-      ComputeSelection(ctx, f, results, entries.empty() ? SelectionToCompute::NoEntry : SelectionToCompute::ChosenEntry);
+      const auto what = entries.empty() ? SelectionToCompute::NoEntry : SelectionToCompute::ChosenEntry;
+      ComputeSelection(ctx, f, results, what);
       computed += entries.empty() ? 0 : 1;
       benchmark::DoNotOptimize(results.aerivo.dryBulb.data());
     }

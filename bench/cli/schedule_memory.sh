@@ -15,7 +15,8 @@ printf '%8s  %-8s  %12s  %8s\n' rooms output max_rss_kib seconds
 for n in "${counts[@]}"; do
   awk -v n="$n" 'BEGIN {
     split("220V 50Hz,220V 60Hz,230V 50Hz", supply, ",")
-    print "room,persons,airflow_per_person,total_air,supply_pressure,room_temp,room_rh,outdoor_temp,outdoor_rh,power_supply"
+    printf "room,persons,airflow_per_person,total_air,supply_pressure,"
+    print "room_temp,room_rh,outdoor_temp,outdoor_rh,power_supply"
     for (i = 0; i < n; i++) {
       if (i % 2) air = (2 + i % 60) "," (15 + i % 20) ","; else air = ",," (100 + (i * 37) % 3000)
       printf "Room %d,%s,%d,%s,%d,%d,%d,%s\n", i, air, (i * 13) % 250, 20 + (i % 8) * 0.5, 40 + i % 20,
