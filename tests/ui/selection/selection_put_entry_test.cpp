@@ -13,6 +13,7 @@
 #include "core/prompt.h"
 #include "ui/selection/selection_driver.h"
 #include "ui/selection/selection_result_rows.h"
+#include "ui/selection/selection_screen_fixture.h"
 
 namespace vs::test {
 namespace {
@@ -157,6 +158,27 @@ TEST(SelectionPutEntry, TheAirflowPerPersonGivesWayToTheLargestTotal) {
   EXPECT_EQ(put.Screen().Text(SelField::TotalAir), "32760");
   EXPECT_EQ(entry.PersonsCutMessage("a", "p"),
             "a × p: 500 × 70 is out of range; the total supply air allowed is 1 to 32767 m3/h");
+}
+
+// One room, one computation: the chart, redrawn after every computation the
+// screen runs, is redrawn once for a room put at once, however many of the
+// screen's inputs and choices it changes; typed, it is redrawn per field.
+TEST_F(SelectionScreenTest, PuttingARoomComputesOnce) {
+  AddRow({.name = "EU", .c0 = 420});
+  AddRow({.name = "US", .c0 = 420, .voltage = 115, .frequency = "60"});
+  Open();
+  const SelectionEntryValues room = RoomValues(1, std::nullopt, 300, 50, 22, 45, -5, 80);
+  int before = redraws;
+  EXPECT_TRUE(SelectionEntry(*screen).Put(room));
+  EXPECT_EQ(redraws, before + 1);
+  EXPECT_EQ(screen->PowerSupplyText(), "115V 60Hz");
+  EXPECT_EQ(Text(SelField::TotalAir), "300");
+  EXPECT_EQ(Text(SelField::OutdoorTemp), "-5");
+  EXPECT_EQ(screen->Entries().at(static_cast<std::size_t>(screen->ChosenEntry())).choice.model, "US");
+
+  before = redraws;
+  EXPECT_TRUE(SelectionEntry(*screen).Enter(RoomValues(0, std::pair(20.0, 10.0), std::nullopt, 60, 23, 50, 30, 70)));
+  EXPECT_GT(redraws, before + 4);
 }
 
 }  // namespace
