@@ -28,6 +28,8 @@ CsvParseResult ParseCsv(std::string_view text);
 // One field, quoted when it holds a comma, a quote, a line break or blanks at
 // either end.
 std::string CsvField(std::string_view text);
+// The same appended to `out`, without a string of its own.
+void AppendCsvField(std::string& out, std::string_view text);
 // The fields joined by commas, ended by "\n".
 std::string CsvLine(const std::vector<std::string>& fields);
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <optional>
 
 #include "cli/cli_error.h"
 #include "cli/command_common.h"
@@ -18,9 +19,6 @@
 namespace vs::cli {
 
 namespace {
-
-// Far more rooms than anyone schedules at once, and still a bounded read.
-constexpr std::uint64_t kMaxRoomFileBytes = 64ull << 20;
 
 enum Column {
   kRoom, kPersons, kAirflowPerPerson, kTotalAir, kSupplyPressure, kExtractPressure, kRoomTemp, kRoomRh,
@@ -78,7 +76,7 @@ void ReadCell(std::string_view cell, Column column, SelField field, const UnitSe
                                field == SelField::Persons ? "persons" : "");
 }
 
-// Every field of a room is typed: the room's value, else what New showed,
+// Every field of a room is given: the room's value, else what New showed,
 // so that a screen reused for many rooms forgets the last room.
 RoomRow ReadRoom(const PowerSupplyList& supplies, const UnitSettings& units, const SelectionEntryValues& defaults,
                  const ColumnMap& map, const CsvRecord& rec, std::size_t headerSize) {
@@ -124,31 +122,45 @@ SelectionEntryValues NewValues(const SelectionScreen& screen) {
   return in;
 }
 
-std::vector<std::string> ScheduleLine(std::size_t line, const std::string& room, const StandaloneSelectionScreen& screen) {
+// The room's line of the schedule, in the order of ScheduleOutputColumns,
+// into `out` (a string reused for every room).
+void ScheduleLine(std::size_t line, const std::string& room, const StandaloneSelectionScreen& screen,
+                  std::string& out) {
   const SelectionScreen& sc = screen.Screen();
   const SelectionResults& r = sc.Results();
   const auto& a = r.aerivo;
   const SelectionState& st = screen.State();
   const bool chosen = sc.ChosenEntry() >= 0;
-  return {std::to_string(line),
-          room,
-          sc.PowerSupplyText(),
-          sc.Text(SelField::TotalAir),
-          chosen ? st.SelectedModel : "",
-          chosen ? std::to_string(st.UnitCount) : "",
-          chosen ? st.SelectedFanSpeed : "",
-          chosen ? sc.Entries()[static_cast<std::size_t>(sc.ChosenEntry())].text : "",
-          chosen ? a.realAirVolume : "",
-          r.heatExchangeEfficiency,
-          r.enthalpyExchangeEfficiency,
-          chosen ? a.dryBulb : "",
-          chosen ? a.absoluteHumidity : "",
-          chosen ? a.relativeHumidity : "",
-          chosen ? a.enthalpy : "",
-          chosen ? a.heatRecoveredKW : "",
-          chosen ? a.outdoorLoadKW : "",
-          chosen ? a.outdoorLoadRatio : "",
-          r.conventional.outdoorLoadKW};
+  const std::string_view none;
+  auto ifChosen = [&](std::string_view text) { return chosen ? text : none; };
+  const std::string lineText = std::to_string(line);
+  const std::string units = chosen ? std::to_string(st.UnitCount) : "";
+  const std::string_view fields[] = {
+      lineText,
+      room,
+      sc.PowerSupplyText(),
+      sc.Text(SelField::TotalAir),
+      ifChosen(st.SelectedModel),
+      units,
+      ifChosen(st.SelectedFanSpeed),
+      chosen ? std::string_view(sc.Entries()[static_cast<std::size_t>(sc.ChosenEntry())].text) : none,
+      ifChosen(a.realAirVolume),
+      r.heatExchangeEfficiency,
+      r.enthalpyExchangeEfficiency,
+      ifChosen(a.dryBulb),
+      ifChosen(a.absoluteHumidity),
+      ifChosen(a.relativeHumidity),
+      ifChosen(a.enthalpy),
+      ifChosen(a.heatRecoveredKW),
+      ifChosen(a.outdoorLoadKW),
+      ifChosen(a.outdoorLoadRatio),
+      r.conventional.outdoorLoadKW};
+  out.clear();
+  for (std::size_t i = 0; i < std::size(fields); ++i) {
+    if (i) out += ',';
+    AppendCsvField(out, fields[i]);
+  }
+  out += '\n';
 }
 
 }  // namespace
@@ -175,35 +187,48 @@ const std::vector<std::string>& ScheduleOutputColumns() {
   return names;
 }
 
-ScheduleResult Schedule(StandaloneSelectionScreen& screen, const PowerSupplyList& supplies, std::string_view csvText) {
-  ScheduleResult out;
-  CsvParseResult parsed = ParseCsv(csvText);
-  out.failures = parsed.errors;
-  out.csv = CsvLine(ScheduleOutputColumns());
-  if (parsed.records.empty()) {
-    if (parsed.errors.empty()) throw UsageError("the room file holds no header row");
-    return out;
+ScheduleSummary Schedule(StandaloneSelectionScreen& screen, const PowerSupplyList& supplies,
+                         const CsvReader::Source& rooms, const ScheduleSink& sink) {
+  ScheduleSummary out;
+  CsvReader reader(rooms);
+  CsvRecord header, rec;
+  std::string error;
+  bool hasHeader = false;
+  while (!hasHeader && reader.Next(header, error)) {
+    if (error.empty())
+      hasHeader = true;
+    else
+      out.failures.emplace_back(header.line, error);
   }
-  const CsvRecord& header = parsed.records.front();
-  const ColumnMap map = MapHeader(header);
+  if (!hasHeader && out.failures.empty()) throw UsageError("the room file holds no header row");
+  const ColumnMap map = hasHeader ? MapHeader(header) : ColumnMap{};
+  sink.write(CsvLine(ScheduleOutputColumns()));
+  if (!hasHeader) return out;
+
   const UnitSettings& units = screen.Units();
   const SelectionEntryValues defaults = NewValues(screen.Screen());
-  for (std::size_t i = 1; i < parsed.records.size(); ++i) {
-    const CsvRecord& rec = parsed.records[i];
+  std::string line;
+  while (reader.Next(rec, error)) {
+    if (!error.empty()) {
+      out.failures.emplace_back(rec.line, error);
+      continue;
+    }
     try {
       const RoomRow room = ReadRoom(supplies, units, defaults, map, rec, header.fields.size());
       SelectionEntry entry(screen.Screen());
-      if (!entry.Enter(room.inputs)) throw UsageError(entry.PersonsCutMessage("airflow_per_person", "persons"));
+      if (!entry.Put(room.inputs)) throw UsageError(entry.PersonsCutMessage("airflow_per_person", "persons"));
       if (screen.Screen().ChosenEntry() < 0)
-        out.notes.emplace_back(rec.line, "no model delivers " + screen.Screen().Text(SelField::TotalAir) + " " +
-                                             AirflowUnitText(units) + " for room \"" + room.name + "\"");
-      out.csv += CsvLine(ScheduleLine(rec.line, room.name, screen));
-      ++out.scheduled;
+        sink.note(rec.line, "no model delivers " + screen.Screen().Text(SelField::TotalAir) + " " +
+                                AirflowUnitText(units) + " for room \"" + room.name + "\"");
+      ScheduleLine(rec.line, room.name, screen, line);
     } catch (const CliError& e) {
       out.failures.emplace_back(rec.line, e.what());
+      continue;
     }
+    // Outside the row's refusals: a failed write ends the schedule.
+    sink.write(line);
+    ++out.scheduled;
   }
-  std::sort(out.failures.begin(), out.failures.end());
   return out;
 }
 
@@ -222,26 +247,40 @@ int RunScheduleCommand(const std::vector<std::string>& argList, std::ostream& ou
   ModelMarks marks;
   if (auto v = args.Value("models")) marks = ParseModels(*v, "--models");
 
-  ReadResult file = ReadWholeFile(path, kMaxRoomFileBytes);
-  if (file.status == ReadStatus::Missing) throw UsageError("cannot read the room file " + path);
-  if (!file.ok()) throw UsageError(file.message);
+  FileChunkReader file;
+  const ReadResult opened = file.Open(path);
+  if (opened.status == ReadStatus::Missing) throw UsageError("cannot read the room file " + path);
+  if (!opened.ok()) throw UsageError(opened.message);
+  auto rooms = [&file](char* to, std::size_t size) {
+    const std::size_t n = file.Read(to, size);
+    if (n == 0 && !file.Error().empty()) throw UsageError(file.Error());
+    return n;
+  };
 
   CliData data = LoadData(args, err, false);
   RequireKnownModels(data, marks);
   StandaloneSelectionScreen screen(data.product, units, marks, checks);
-  ScheduleResult result = Schedule(screen, data.product.Supplies, file.bytes);
 
-  for (const auto& [line, reason] : result.notes) err << "ventsizer-cli: " << path << " line " << std::to_string(line) << ": " << reason << '\n';
-  for (const auto& [line, reason] : result.failures)
+  std::optional<StreamedOutputFile> outFile;
+  if (auto target = args.Value("out")) outFile.emplace(*target);
+  ScheduleSink sink{
+      .write =
+          [&](std::string_view text) {
+            if (outFile)
+              outFile->Write(text);
+            else
+              out << text;
+          },
+      // Told as they are met; the skipped rows follow at the end.
+      .note = [&](std::size_t line, const std::string& reason) {
+        err << "ventsizer-cli: " << path << " line " << line << ": " << reason << '\n';
+      }};
+  const ScheduleSummary summary = Schedule(screen, data.product.Supplies, rooms, sink);
+
+  for (const auto& [line, reason] : summary.failures)
     err << "ventsizer-cli: " << path << " line " << std::to_string(line) << ": " << reason << " (row skipped)\n";
-
-  if (auto file = args.Value("out")) {
-    std::string error;
-    if (!WriteFileReplacing(*file, result.csv, error)) throw CliError(kExitOutput, error);
-  } else {
-    out << result.csv;
-  }
-  return result.failures.empty() ? kExitOk : kExitRowFailed;
+  if (outFile) outFile->Finish();
+  return summary.failures.empty() ? kExitOk : kExitRowFailed;
 }
 
 }  // namespace vs::cli

@@ -3,6 +3,8 @@
 // and its key figures.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -10,6 +12,7 @@
 #include <vector>
 
 #include "cli/command_line.h"
+#include "cli/csv_reader.h"
 #include "ui/selection/selection_driver.h"
 
 namespace vs::cli {
@@ -22,17 +25,25 @@ const std::vector<std::string>& ScheduleInputColumns();
 // The columns of the schedule written.
 const std::vector<std::string>& ScheduleOutputColumns();
 
-struct ScheduleResult {
-  std::string csv;  // header and one line per scheduled room
-  std::size_t scheduled = 0;
-  std::vector<std::pair<std::size_t, std::string>> failures;  // line number, reason
-  std::vector<std::pair<std::size_t, std::string>> notes;     // rooms no model fits
+// Where a schedule goes while it is made, one room at a time.
+struct ScheduleSink {
+  std::function<void(std::string_view)> write;                // the header, then a line per scheduled room
+  std::function<void(std::size_t, const std::string&)> note;  // line number, a room no model fits
 };
 
-// Schedules every room of `csvText` on one screen, each room's fields typed
-// over the last room's. A bad header throws a usage error; a bad row is
-// recorded in `failures` and the other rows still go on.
-ScheduleResult Schedule(StandaloneSelectionScreen& screen, const PowerSupplyList& supplies, std::string_view csvText);
+struct ScheduleSummary {
+  std::size_t scheduled = 0;
+  std::vector<std::pair<std::size_t, std::string>> failures;  // line number, reason; in line order
+};
+
+// Schedules every room `rooms` gives, each computed and written before the
+// next is read, so memory does not grow with the rooms; only the skipped
+// rows are kept, to be told at the end. One screen serves every room: each
+// room's values are put over the last room's at once, as opening a file
+// puts them. A bad header throws a usage error before anything is written;
+// a bad row is recorded in `failures` and the other rows still go on.
+ScheduleSummary Schedule(StandaloneSelectionScreen& screen, const PowerSupplyList& supplies,
+                         const CsvReader::Source& rooms, const ScheduleSink& sink);
 
 int RunScheduleCommand(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
 

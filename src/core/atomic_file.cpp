@@ -117,12 +117,12 @@ std::optional<Failure> FollowDanglingLinks(std::string& path) {
   return FromErrno(ELOOP);
 }
 
-// Writes straight into something that is not a regular file (a device, a
-// FIFO, a terminal): there is nothing to replace. Opening without blocking
-// tells a FIFO that nobody reads instead of waiting for a reader forever.
-std::optional<Failure> WriteDirectly(const std::string& path, const struct stat& st, std::string_view bytes,
-                                     const WriteFault& fault) {
-  Descriptor fd(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+// Opens something that is not a regular file (a device, a FIFO, a
+// terminal) to write straight into it: there is nothing to replace. Opening
+// without blocking tells a FIFO that nobody reads instead of waiting for a
+// reader forever.
+std::optional<Failure> OpenDirectly(const std::string& path, const struct stat& st, Descriptor& fd) {
+  fd.Reset(::open(path.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
   if (fd.get() < 0) {
     if (errno == ENXIO && S_ISFIFO(st.st_mode)) return Failure{"no process is reading from the pipe"};
     if (errno == ENXIO && S_ISSOCK(st.st_mode)) return Failure{"it is a socket"};
@@ -131,9 +131,6 @@ std::optional<Failure> WriteDirectly(const std::string& path, const struct stat&
   // A reader is there; from now on wait for it as an ordinary write does.
   int flags = ::fcntl(fd.get(), F_GETFL);
   if (flags >= 0) ::fcntl(fd.get(), F_SETFL, flags & ~O_NONBLOCK);
-  if (int e = Injected(fault, WriteStep::Write)) return FromErrno(e);
-  if (int e = WriteAll(fd.get(), bytes)) return FromErrno(e);
-  if (int e = fd.Close()) return FromErrno(e);
   return std::nullopt;
 }
 
@@ -169,59 +166,9 @@ std::optional<Failure> CreateTemporary(const Replaced& target, std::string& temp
   return std::nullopt;
 }
 
-// Steps two to five; the temporary file exists when this is called.
-std::optional<Failure> FillAndRename(const Replaced& target, const std::string& tempPath, Descriptor& fd,
-                                     std::string_view bytes, const WriteFault& fault) {
-  if (int e = Injected(fault, WriteStep::Write)) {
-    // A fault midway: half the data are in, as when the disk fills up.
-    (void)WriteAll(fd.get(), bytes.substr(0, bytes.size() / 2));
-    return FromErrno(e);
-  }
-  if (int e = WriteAll(fd.get(), bytes)) return FromErrno(e);
-  if (int e = Injected(fault, WriteStep::Sync)) return FromErrno(e);
-  if (int e = Sync(fd.get())) return FromErrno(e);
-  if (int e = fd.Close()) return FromErrno(e);
-
-  // A second name for the old file, so it can be put back if the folder
-  // cannot be synced after the rename. Without hard links there is no way back.
-  std::string backup;
-  if (target.exists) {
-    for (int attempt = 0; attempt < 100 && backup.empty(); ++attempt) {
-      std::string name = SiblingName(target.path);
-      if (::link(target.path.c_str(), name.c_str()) == 0) backup = name;
-      else if (errno != EEXIST) break;
-    }
-  }
-  auto dropBackup = [&] {
-    if (!backup.empty()) ::unlink(backup.c_str());
-  };
-
-  int renameError = Injected(fault, WriteStep::Rename);
-  if (!renameError && ::rename(tempPath.c_str(), target.path.c_str()) != 0) renameError = errno;
-  if (renameError) {
-    dropBackup();
-    return FromErrno(renameError);
-  }
-
-  const std::string folder = fs::path(target.path).parent_path().string();
-  int syncError = Injected(fault, WriteStep::SyncFolder);
-  if (!syncError) syncError = SyncFolder(folder);
-  if (!syncError) {
-    dropBackup();
-    return std::nullopt;
-  }
-  if (!backup.empty()) {
-    ::rename(backup.c_str(), target.path.c_str());
-  } else if (!target.exists) {
-    ::unlink(target.path.c_str());
-  } else {
-    return Failure{"its folder cannot be synced (" + ErrnoText(syncError) +
-                   "); the new content is in place but may not survive a power failure"};
-  }
-  return Failure{"its folder cannot be synced: " + ErrnoText(syncError)};
-}
-
-std::optional<Failure> Replace(Replaced target, std::string_view bytes, const WriteFault& fault) {
+// The folder checks and the temporary file beside the target.
+std::optional<Failure> StartReplacing(const Replaced& target, std::string& tempPath, Descriptor& fd,
+                                      const WriteFault& fault) {
   const std::string folder = fs::path(target.path).parent_path().string();
   struct stat folderStat {};
   if (::stat(folder.c_str(), &folderStat) != 0) {
@@ -233,60 +180,175 @@ std::optional<Failure> Replace(Replaced target, std::string_view bytes, const Wr
   if (!AnyWriteBit(folderStat.st_mode) || ::faccessat(AT_FDCWD, folder.c_str(), W_OK, AT_EACCESS) != 0)
     return Failure{"its folder \"" + folder + "\" is read-only"};
 
-  std::string tempPath;
-  Descriptor fd;
   auto failed = CreateTemporary(target, tempPath, fd, fault);
-  if (failed) {
-    if (fd.get() >= 0) {  // made, but its mode could not be set
-      fd.Close();
-      ::unlink(tempPath.c_str());
-    }
-    return failed;
-  }
-  failed = FillAndRename(target, tempPath, fd, bytes, fault);
-  if (failed) {
+  if (failed && fd.get() >= 0) {  // made, but its mode could not be set
     fd.Close();
-    ::unlink(tempPath.c_str());  // gone already when the rename happened
+    ::unlink(tempPath.c_str());
+    tempPath.clear();
   }
   return failed;
 }
 
-std::optional<Failure> Write(const std::string& path, std::string_view bytes, const WriteFault& fault) {
-  if (path.empty()) return Failure{"no file name was given"};
-  struct stat st {};
-  if (::stat(path.c_str(), &st) != 0) {
-    if (errno == ELOOP) return Failure{"its symbolic links form a loop"};
-    if (errno != ENOENT) return FromErrno(errno);
-    // Nothing there yet, or a link to nothing yet: the file is created.
-    Replaced target;
-    target.path = path;
-    if (auto failed = FollowDanglingLinks(target.path)) return failed;
-    if (fs::path(target.path).parent_path().empty()) target.path = "./" + target.path;
-    return Replace(std::move(target), bytes, fault);
-  }
-  if (S_ISDIR(st.st_mode)) return Failure{"it is a folder"};
-  if (!S_ISREG(st.st_mode)) return WriteDirectly(path, st, bytes, fault);
-  if (!AnyWriteBit(st.st_mode) || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
-    return Failure{"it is read-only"};
+// The written temporary file made the target: synced, renamed over it, the
+// folder synced.
+std::optional<Failure> SyncAndRename(const std::string& targetPath, bool targetExists, const std::string& tempPath,
+                                     Descriptor& fd, const WriteFault& fault) {
+  if (int e = Injected(fault, WriteStep::Sync)) return FromErrno(e);
+  if (int e = Sync(fd.get())) return FromErrno(e);
+  if (int e = fd.Close()) return FromErrno(e);
 
-  // The real file behind any links (a kernel link such as /dev/stdout
-  // included), so the link stays and the file is replaced in its own folder.
-  char* real = ::realpath(path.c_str(), nullptr);
-  if (!real) return FromErrno(errno);
-  Replaced target;
-  target.path = real;
-  std::free(real);
-  target.exists = true;
-  target.st = st;
-  return Replace(std::move(target), bytes, fault);
+  // A second name for the old file, so it can be put back if the folder
+  // cannot be synced after the rename. Without hard links there is no way back.
+  std::string backup;
+  if (targetExists) {
+    for (int attempt = 0; attempt < 100 && backup.empty(); ++attempt) {
+      std::string name = SiblingName(targetPath);
+      if (::link(targetPath.c_str(), name.c_str()) == 0) backup = name;
+      else if (errno != EEXIST) break;
+    }
+  }
+  auto dropBackup = [&] {
+    if (!backup.empty()) ::unlink(backup.c_str());
+  };
+
+  int renameError = Injected(fault, WriteStep::Rename);
+  if (!renameError && ::rename(tempPath.c_str(), targetPath.c_str()) != 0) renameError = errno;
+  if (renameError) {
+    dropBackup();
+    return FromErrno(renameError);
+  }
+
+  const std::string folder = fs::path(targetPath).parent_path().string();
+  int syncError = Injected(fault, WriteStep::SyncFolder);
+  if (!syncError) syncError = SyncFolder(folder);
+  if (!syncError) {
+    dropBackup();
+    return std::nullopt;
+  }
+  if (!backup.empty()) {
+    ::rename(backup.c_str(), targetPath.c_str());
+  } else if (!targetExists) {
+    ::unlink(targetPath.c_str());
+  } else {
+    return Failure{"its folder cannot be synced (" + ErrnoText(syncError) +
+                   "); the new content is in place but may not survive a power failure"};
+  }
+  return Failure{"its folder cannot be synced: " + ErrnoText(syncError)};
 }
+
+// Pieces smaller than this are gathered before they are written.
+constexpr std::size_t kBufferBytes = 64 * 1024;
 
 }  // namespace
 
+struct AtomicFileWriter::Handle {
+  Descriptor fd;
+};
+
+AtomicFileWriter::AtomicFileWriter(WriteFault fault) : fault_(std::move(fault)), handle_(std::make_unique<Handle>()) {}
+
+AtomicFileWriter::~AtomicFileWriter() { Abandon(); }
+
+void AtomicFileWriter::Abandon() {
+  handle_->fd.Close();
+  if (!temporary_.empty()) ::unlink(temporary_.c_str());
+  temporary_.clear();
+  buffer_.clear();
+}
+
+WriteResult AtomicFileWriter::Failed(std::string reason) {
+  Abandon();
+  state_ = State::Failed;
+  failure_ = {false, "\"" + path_ + "\" cannot be written: " + reason, reason};
+  return failure_;
+}
+
+WriteResult AtomicFileWriter::Refused() const {
+  if (state_ == State::Failed) return failure_;
+  const std::string reason = state_ == State::Done ? "it is written already" : "it was not opened";
+  return {false, "\"" + path_ + "\" cannot be written: " + reason, reason};
+}
+
+WriteResult AtomicFileWriter::Open(const std::string& path) {
+  Abandon();
+  path_ = path;
+  direct_ = false;
+  state_ = State::Open;
+  if (path.empty()) return Failed("no file name was given");
+  struct stat st {};
+  Replaced target;
+  if (::stat(path.c_str(), &st) != 0) {
+    if (errno == ELOOP) return Failed("its symbolic links form a loop");
+    if (errno != ENOENT) return Failed(ErrnoText(errno));
+    // Nothing there yet, or a link to nothing yet: the file is created.
+    target.path = path;
+    if (auto dangling = FollowDanglingLinks(target.path)) return Failed(dangling->reason);
+    if (fs::path(target.path).parent_path().empty()) target.path = "./" + target.path;
+  } else if (S_ISDIR(st.st_mode)) {
+    return Failed("it is a folder");
+  } else if (!S_ISREG(st.st_mode)) {
+    direct_ = true;
+    if (auto direct = OpenDirectly(path, st, handle_->fd)) return Failed(direct->reason);
+    return {true, {}, {}};
+  } else {
+    if (!AnyWriteBit(st.st_mode) || ::faccessat(AT_FDCWD, path.c_str(), W_OK, AT_EACCESS) != 0)
+      return Failed("it is read-only");
+    // The real file behind any links (a kernel link such as /dev/stdout
+    // included), so the link stays and the file is replaced in its own folder.
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real) return Failed(ErrnoText(errno));
+    target.path = real;
+    std::free(real);
+    target.exists = true;
+    target.st = st;
+  }
+  target_ = target.path;
+  targetExists_ = target.exists;
+  if (auto started = StartReplacing(target, temporary_, handle_->fd, fault_)) return Failed(started->reason);
+  return {true, {}, {}};
+}
+
+WriteResult AtomicFileWriter::Append(std::string_view bytes) {
+  if (state_ != State::Open) return Refused();
+  const int fd = handle_->fd.get();
+  if (int e = Injected(fault_, WriteStep::Write)) {
+    // A fault midway: some of the data are in, as when the disk fills up.
+    if (!direct_) (void)WriteAll(fd, bytes.substr(0, bytes.size() / 2));
+    return Failed(ErrnoText(e));
+  }
+  if (buffer_.size() + bytes.size() < kBufferBytes) {
+    buffer_.append(bytes);
+    return {true, {}, {}};
+  }
+  if (int e = WriteAll(fd, buffer_)) return Failed(ErrnoText(e));
+  buffer_.clear();
+  if (bytes.size() < kBufferBytes) {
+    buffer_.append(bytes);
+  } else if (int e = WriteAll(fd, bytes)) {
+    return Failed(ErrnoText(e));
+  }
+  return {true, {}, {}};
+}
+
+WriteResult AtomicFileWriter::Commit() {
+  if (state_ != State::Open) return Refused();
+  if (int e = WriteAll(handle_->fd.get(), buffer_)) return Failed(ErrnoText(e));
+  buffer_.clear();
+  if (direct_) {
+    if (int e = handle_->fd.Close()) return Failed(ErrnoText(e));
+  } else if (auto failed = SyncAndRename(target_, targetExists_, temporary_, handle_->fd, fault_)) {
+    return Failed(failed->reason);  // the temporary file is gone already when the rename happened
+  }
+  temporary_.clear();
+  state_ = State::Done;
+  return {true, {}, {}};
+}
+
 WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes, const WriteFault& fault) {
-  auto failed = Write(path, bytes, fault);
-  if (!failed) return {true, {}, {}};
-  return {false, "\"" + path + "\" cannot be written: " + failed->reason, failed->reason};
+  AtomicFileWriter writer(fault);
+  if (WriteResult r = writer.Open(path); !r) return r;
+  if (WriteResult r = writer.Append(bytes); !r) return r;
+  return writer.Commit();
 }
 
 std::string TemporaryTarget(std::string_view name) {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <ctime>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -42,6 +43,45 @@ using WriteFault = std::function<int(WriteStep)>;
 // - On any failure the old file is intact and no temporary file is left.
 WriteResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                 const WriteFault& fault = {});
+
+// The same replacement for content made piece by piece (a schedule written
+// as its rooms are computed, so that it is never held whole): Open, Append
+// as often as needed, Commit. The pieces go into the temporary file, or
+// straight into a device or FIFO. Until Commit succeeds the old file is as
+// it was; a failed step, or a writer destroyed before its Commit, removes
+// the temporary file. After a failure every call gives that failure.
+class AtomicFileWriter {
+ public:
+  explicit AtomicFileWriter(WriteFault fault = {});
+  ~AtomicFileWriter();
+  AtomicFileWriter(const AtomicFileWriter&) = delete;
+  AtomicFileWriter& operator=(const AtomicFileWriter&) = delete;
+
+  // The checks of WriteFileAtomically and the temporary file.
+  WriteResult Open(const std::string& path);
+  WriteResult Append(std::string_view bytes);
+  WriteResult Commit();
+
+ private:
+  struct Handle;  // the open descriptor
+  enum class State { Closed, Open, Failed, Done };
+
+  void Abandon();
+  WriteResult Failed(std::string reason);
+  // What Append and Commit give when nothing is open for them.
+  WriteResult Refused() const;
+
+  WriteFault fault_;
+  std::unique_ptr<Handle> handle_;
+  State state_ = State::Closed;
+  std::string path_;       // as given, for the messages
+  std::string target_;     // the real file, links followed
+  bool targetExists_ = false;
+  bool direct_ = false;    // a device or FIFO written straight
+  std::string temporary_;  // while it exists
+  std::string buffer_;     // pieces not written yet
+  WriteResult failure_;
+};
 
 // The target whose temporary file `name` (a name without its folder) is:
 // ".Def.ini.k3x9q2ab.tmp" gives "Def.ini". Empty when the name is not of the

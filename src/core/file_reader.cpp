@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <limits>
 #include <system_error>
 
 namespace vs {
@@ -40,38 +41,57 @@ std::string TooLargeReason(std::uint64_t size, std::uint64_t maxBytes) {
   return "it holds " + ByteCount(size) + "; at most " + ByteCount(maxBytes) + " can be read";
 }
 
-}  // namespace
-
-ReadResult ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
-  if (path.empty()) return Fail(ReadStatus::Failed, path, "no file name was given");
+// Opens `path` when it is a regular file of at most `maxBytes`: its
+// descriptor, and its size in `size`; else -1 and why in `failure`.
+int OpenChecked(const std::string& path, std::uint64_t maxBytes, std::uint64_t& size, ReadResult& failure) {
+  auto fail = [&](ReadStatus status, std::string reason, std::uint64_t seen = 0) {
+    failure = Fail(status, path, std::move(reason), seen);
+    return -1;
+  };
+  if (path.empty()) return fail(ReadStatus::Failed, "no file name was given");
   // Type and size first: a FIFO or a device is never opened.
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) {
     int e = errno;
-    if (e == ENOENT) return Fail(ReadStatus::Missing, path, "it does not exist");
-    if (e == ELOOP) return Fail(ReadStatus::Failed, path, "its symbolic links form a loop");
-    return Fail(ReadStatus::Failed, path, ErrnoText(e));
+    if (e == ENOENT) return fail(ReadStatus::Missing, "it does not exist");
+    if (e == ELOOP) return fail(ReadStatus::Failed, "its symbolic links form a loop");
+    return fail(ReadStatus::Failed, ErrnoText(e));
   }
-  if (!S_ISREG(st.st_mode)) return Fail(ReadStatus::Failed, path, NotAFile(st.st_mode));
-  auto size = static_cast<std::uint64_t>(st.st_size);
-  if (size > maxBytes) return Fail(ReadStatus::TooLarge, path, TooLargeReason(size, maxBytes), size);
+  if (!S_ISREG(st.st_mode)) return fail(ReadStatus::Failed, NotAFile(st.st_mode));
+  size = static_cast<std::uint64_t>(st.st_size);
+  if (size > maxBytes) return fail(ReadStatus::TooLarge, TooLargeReason(size, maxBytes), size);
 
   // The name may have been swapped for a FIFO since; opening without
   // blocking and looking again guards that.
   int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   if (fd < 0) {
     int e = errno;
-    return Fail(e == ENOENT ? ReadStatus::Missing : ReadStatus::Failed, path,
-                e == ENOENT ? "it does not exist" : ErrnoText(e));
+    return e == ENOENT ? fail(ReadStatus::Missing, "it does not exist") : fail(ReadStatus::Failed, ErrnoText(e));
   }
+  int result = fd;
+  if (::fstat(fd, &st) != 0) {
+    result = fail(ReadStatus::Failed, ErrnoText(errno));
+  } else if (!S_ISREG(st.st_mode)) {
+    result = fail(ReadStatus::Failed, NotAFile(st.st_mode));
+  } else {
+    size = static_cast<std::uint64_t>(st.st_size);
+    if (size > maxBytes) result = fail(ReadStatus::TooLarge, TooLargeReason(size, maxBytes), size);
+  }
+  if (result < 0) ::close(fd);
+  return result;
+}
+
+}  // namespace
+
+ReadResult ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
+  ReadResult failure;
+  std::uint64_t size = 0;
+  const int fd = OpenChecked(path, maxBytes, size, failure);
+  if (fd < 0) return failure;
   struct Closer {
     int fd;
     ~Closer() { ::close(fd); }
   } closer{fd};
-  if (::fstat(fd, &st) != 0) return Fail(ReadStatus::Failed, path, ErrnoText(errno));
-  if (!S_ISREG(st.st_mode)) return Fail(ReadStatus::Failed, path, NotAFile(st.st_mode));
-  size = static_cast<std::uint64_t>(st.st_size);
-  if (size > maxBytes) return Fail(ReadStatus::TooLarge, path, TooLargeReason(size, maxBytes), size);
 
   ReadResult r;
   r.bytes.reserve(static_cast<std::size_t>(size));
@@ -95,6 +115,35 @@ ReadResult ReadWholeFile(const std::string& path, std::uint64_t maxBytes) {
   r.status = ReadStatus::Ok;
   r.size = r.bytes.size();
   return r;
+}
+
+FileChunkReader::~FileChunkReader() {
+  if (fd_ >= 0) ::close(fd_);
+}
+
+ReadResult FileChunkReader::Open(const std::string& path) {
+  if (fd_ >= 0) ::close(fd_);
+  path_ = path;
+  ReadResult r;
+  std::uint64_t size = 0;
+  fd_ = OpenChecked(path, std::numeric_limits<std::uint64_t>::max(), size, r);
+  if (fd_ < 0) return r;
+  r.status = ReadStatus::Ok;
+  r.size = size;
+  return r;
+}
+
+std::size_t FileChunkReader::Read(char* to, std::size_t size) {
+  if (fd_ < 0) return 0;
+  for (;;) {
+    ssize_t n = ::read(fd_, to, size);
+    if (n >= 0) return static_cast<std::size_t>(n);
+    if (errno == EINTR) continue;
+    error_ = Fail(ReadStatus::Failed, path_, ErrnoText(errno)).message;
+    ::close(fd_);
+    fd_ = -1;
+    return 0;
+  }
 }
 
 }  // namespace vs

@@ -4,6 +4,7 @@
 // block the program nor fill its memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -29,5 +30,28 @@ struct ReadResult {
 // `maxBytes` bytes. The size is checked before anything is read, and a file
 // that grows while it is read is refused once it passes `maxBytes`.
 ReadResult ReadWholeFile(const std::string& path, std::uint64_t maxBytes);
+
+// A regular file read piece by piece, for a file used as it is read (the
+// schedule's room file), so that memory does not grow with it: opened with
+// the checks of ReadWholeFile, without a limit on its size.
+class FileChunkReader {
+ public:
+  FileChunkReader() = default;
+  ~FileChunkReader();
+  FileChunkReader(const FileChunkReader&) = delete;
+  FileChunkReader& operator=(const FileChunkReader&) = delete;
+
+  // Ok, or why the file cannot be read (its bytes are never read here).
+  ReadResult Open(const std::string& path);
+  // Up to `size` bytes into `to`; 0 at the end of the file and after a
+  // failure, which Error() then names.
+  std::size_t Read(char* to, std::size_t size);
+  const std::string& Error() const { return error_; }
+
+ private:
+  int fd_ = -1;
+  std::string path_;
+  std::string error_;
+};
 
 }  // namespace vs

@@ -87,6 +87,13 @@ TEST(ScheduleCommand, WritesTheOutputFileWholeOrNotAtAll) {
   EXPECT_EQ(Cell(dir.Read("schedule.csv"), 1, "room"), "A");
   EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 2);  // no temporary left
 
+  // A room file refused at its header writes nothing: the old file stays.
+  dir.Write("bad.csv", "room,persns\nA,3\n");
+  o = RunCommand({"schedule", dir.File("bad.csv"), "--out", dir.File("schedule.csv")});
+  EXPECT_EQ(o.status, kExitUsage);
+  EXPECT_EQ(Cell(dir.Read("schedule.csv"), 1, "room"), "A");
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()), {}), 3);
+
   o = RunCommand({"schedule", dir.File("rooms.csv"), "--out", dir.File("missing/schedule.csv")});
   EXPECT_EQ(o.status, kExitOutput);
   EXPECT_NE(o.err.find("cannot write " + dir.File("missing/schedule.csv") + ": its folder"), std::string::npos) << o.err;

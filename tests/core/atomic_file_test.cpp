@@ -12,6 +12,8 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <optional>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -77,6 +79,61 @@ TEST(AtomicFile, AFailureAtAnyStepCreatesNoNewFile) {
     test::TempDir dir;
     EXPECT_FALSE(WriteFileAtomically(dir.File("new.csv"), "data", FailAt(step)).ok);
     EXPECT_EQ(EntryCount(dir.path()), 0u);
+  }
+}
+
+// The streaming form: many pieces, more than it gathers before writing.
+std::vector<std::string> Pieces() {
+  std::vector<std::string> pieces;
+  for (int i = 0; i < 5000; ++i) pieces.push_back("line " + std::to_string(i) + std::string(i % 97, 'x') + "\n");
+  return pieces;
+}
+
+TEST(AtomicFileWriter, WritesThePiecesWholeOnCommitOnly) {
+  test::TempDir dir;
+  dir.Write("out.csv", "old");
+  std::string whole;
+  AtomicFileWriter writer;
+  ASSERT_TRUE(writer.Open(dir.File("out.csv")).ok);
+  for (const std::string& p : Pieces()) {
+    ASSERT_TRUE(writer.Append(p).ok);
+    whole += p;
+  }
+  EXPECT_EQ(dir.Read("out.csv"), "old");  // nothing replaced before the commit
+  ASSERT_TRUE(writer.Commit().ok);
+  EXPECT_EQ(dir.Read("out.csv"), whole);
+  EXPECT_EQ(EntryCount(dir.path()), 1u);
+  EXPECT_FALSE(writer.Append("late").ok);
+}
+
+TEST(AtomicFileWriter, AFailureOrNoCommitLeavesTheOldFileAndNoOtherFile) {
+  const std::optional<WriteStep> cases[] = {std::nullopt, WriteStep::CreateTemporary, WriteStep::Write,
+                                            WriteStep::Sync, WriteStep::Rename, WriteStep::SyncFolder};
+  for (const auto& step : cases) {
+    SCOPED_TRACE(step ? static_cast<int>(*step) : -1);
+    test::TempDir dir;
+    dir.Write("out.csv", "old");
+    {
+      // The fault strikes the 1000th piece, after some were written.
+      int writes = 0;
+      AtomicFileWriter writer([&](WriteStep s) {
+        if (s == WriteStep::Write && ++writes < 1000) return 0;
+        return step && s == *step ? ENOSPC : 0;
+      });
+      WriteResult r = writer.Open(dir.File("out.csv"));
+      for (const std::string& p : Pieces())
+        if (r) r = writer.Append(p);
+      if (step && r) r = writer.Commit();
+      if (step) {
+        EXPECT_FALSE(r.ok);
+        EXPECT_EQ(r.message, "\"" + dir.File("out.csv") + "\" cannot be written: " + r.reason);
+        EXPECT_NE(r.reason.find("No space left on device"), std::string::npos) << r.reason;
+        EXPECT_FALSE(writer.Commit().ok);  // a failed writer stays failed
+      }
+      // Without a commit the writer goes away with its temporary file.
+    }
+    EXPECT_EQ(dir.Read("out.csv"), "old");
+    EXPECT_EQ(EntryCount(dir.path()), 1u);
   }
 }
 

@@ -54,7 +54,28 @@ TEST(FileReader, MissingIsToldApartFromEveryOtherFailure) {
     EXPECT_EQ(r.reason, c.reason);
     EXPECT_EQ(r.message, "\"" + dir.File(c.name) + "\" cannot be read: " + c.reason);
     EXPECT_TRUE(r.bytes.empty());
+    // The piecewise reader opens with the same checks.
+    FileChunkReader chunks;
+    ReadResult opened = chunks.Open(dir.File(c.name));
+    EXPECT_EQ(opened.status, c.status);
+    EXPECT_EQ(opened.message, r.message);
+    char byte;
+    EXPECT_EQ(chunks.Read(&byte, 1), 0u);
   }
+}
+
+TEST(FileReader, ReadsPieceByPieceWithoutASizeLimit) {
+  test::TempDir dir;
+  std::string bytes;
+  for (int i = 0; i < 100000; ++i) bytes += static_cast<char>(i % 251);
+  dir.Write("f", bytes);
+  FileChunkReader reader;
+  ASSERT_TRUE(reader.Open(dir.File("f")).ok());
+  std::string got;
+  char piece[4096];
+  while (std::size_t n = reader.Read(piece, sizeof piece)) got.append(piece, n);
+  EXPECT_EQ(got, bytes);
+  EXPECT_TRUE(reader.Error().empty());
 }
 
 TEST(FileReader, SizeIsCheckedBeforeReading) {

@@ -110,6 +110,11 @@ bool SelectionEntry::Enter(const SelectionEntryValues& in) {
   return true;
 }
 
+bool SelectionEntry::Put(const SelectionEntryValues& in) {
+  Keep(screen_.PutEntry(in));
+  return PersonsCut() == nullptr;
+}
+
 void SelectionEntry::ChooseEntry(int index) { Keep(screen_.ChooseEntry(index)); }
 
 const Adjustment* SelectionEntry::PersonsCut() const {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "app/product_data.h"
+#include "ui/selection/selection_entry_values.h"
 #include "ui/selection/selection_screen.h"
 
 namespace vs {
@@ -61,24 +62,6 @@ class StandaloneSelectionScreen {
   SelectionScreen screen_;
 };
 
-// One selection's inputs as a user enters them: the choices, and the value
-// typed into each field that is given (display units). A field left out
-// keeps what the screen shows.
-struct SelectionEntryValues {
-  int powerSupply = 0;  // 0-based position in the power-supply list
-  bool heatersNecessary = false;
-  bool perPerson = true;  // room conditions: airflow per person × persons, else total supply air
-  HeaterMode preHeaterMode = HeaterMode::Power;
-  HeaterMode afterHeaterMode = HeaterMode::Power;
-  // The list entry (0-based) chosen before the heater fields are typed, when
-  // the list has it; the heater bounds are those of the model it names.
-  std::optional<int> entry;
-  std::array<std::optional<double>, kSelectionFieldSlots> values{};
-
-  std::optional<double>& operator[](SelField f) { return values[FieldSlot(f)]; }
-  const std::optional<double>& operator[](SelField f) const { return values[FieldSlot(f)]; }
-};
-
 // Enters inputs into a screen and keeps what the screen adjusted on its
 // own: a heater field the heater checks brought into their bounds. A value
 // the user types replaces the adjustments of its field made before.
@@ -94,6 +77,12 @@ class SelectionEntry {
   // screen cut airflow per person × persons to the largest total supply air
   // (the entering stops there).
   bool Enter(const SelectionEntryValues& inputs);
+  // The same inputs put on the screen at once, as opening a file does
+  // (SelectionScreen::PutEntry): the list built and the selection computed
+  // once. Where one value cuts another the file's order decides: the
+  // airflow per person gives way to the largest total. False after such a
+  // cut, as for Enter.
+  bool Put(const SelectionEntryValues& inputs);
   // A click on list entry `index` (0-based).
   void ChooseEntry(int index);
 

@@ -20,6 +20,7 @@
 #include "selection/selection_compute.h"
 #include "selection/selection_inputs.h"
 #include "ui/screen/screen_field.h"
+#include "ui/selection/selection_entry_values.h"
 #include "ui/selection/selection_fields.h"
 #include "ui/selection/selection_outcome.h"
 #include "ui/screen/screen_captions.h"
@@ -153,6 +154,14 @@ class SelectionScreen {
   // supply of the record (when the list has it) and the fan-speed classes of
   // the session's fanSpeedChecks follow. Leaves events enabled.
   SelectionOutcome PutInputs(const SelectionInputs& inputs, std::optional<UnitSettings> unitsFromFile);
+  // Puts one selection's inputs on the screen as opening a file does, and
+  // computes once: the choices, each given value as its typed text (the
+  // hidden extract pressure through its spin) with its field's range and
+  // the temperatures' tenths, per person the total from airflow per person
+  // × persons (the airflow per person gives way to the largest total), the
+  // heater fields last; then one list build, the entry chosen, one
+  // computation with the heater checks. Leaves events as they were.
+  SelectionOutcome PutEntry(const SelectionEntryValues& inputs);
 
   // ---- Flags -----------------------------------------------------------
   // False while the program fills the screen, so that filling does not
@@ -222,6 +231,9 @@ class SelectionScreen {
   // The computations after another power supply or a changed list.
   void RecomputeWithNewList(bool readInputs, bool heaterChecks);
 
+  // A typed value brought into its field's range (the heater fields the
+  // heater checks bound excepted).
+  void ApplyRange(SelField field);
   void CheckRange(SelField field);
   // The heater range checks against the results of the last computation.
   // With `raise` false only values above an upper bound are brought down:

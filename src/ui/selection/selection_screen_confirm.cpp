@@ -57,7 +57,7 @@ SelectionOutcome SelectionScreen::Confirm(SelField field) {
   return out;
 }
 
-void SelectionScreen::CheckRange(SelField field) {
+void SelectionScreen::ApplyRange(SelField field) {
   const std::string& text = Text(field);
   if (!HeaterBounded(field) && !Trim(text).empty()) {
     if (const auto range = Range(SelectionFieldDef(field), s_.units)) {
@@ -69,6 +69,10 @@ void SelectionScreen::CheckRange(SelField field) {
       }
     }
   }
+}
+
+void SelectionScreen::CheckRange(SelField field) {
+  ApplyRange(field);
   // The computation that follows the confirmation moves the heaters' lower
   // bounds (a new outdoor air, a new air volume); raising a heater to those
   // of the results before it would leave it above the bound of the results
