@@ -1,6 +1,7 @@
 // The painted background of a screen (see form_background.h).
 #include "ui/widgets/common/form_background.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -10,6 +11,7 @@ FormBackground::FormBackground(QWidget* parent) : QWidget(parent) { setAutoFillB
 
 void FormBackground::AddPanel(const Panel& panel) {
   panels_.push_back(panel);
+  surface_ = QPixmap();
   update();
 }
 
@@ -18,8 +20,36 @@ void FormBackground::AddWell(QWidget* control, Well kind) {
   update();
 }
 
-void FormBackground::paintEvent(QPaintEvent*) {
+const QPixmap& FormBackground::Surface() {
+  const qreal ratio = devicePixelRatioF();
+  const QSize pixels = size() * ratio;
+  if (surface_.isNull() || surface_.size() != pixels || surface_.devicePixelRatio() != ratio) {
+    surface_ = QPixmap(pixels);
+    surface_.setDevicePixelRatio(ratio);
+    QPainter p(&surface_);
+    PaintSurface(p);
+  }
+  return surface_;
+}
+
+void FormBackground::paintEvent(QPaintEvent* event) {
   QPainter p(this);
+  const QRect dirty = event->rect();
+  const qreal ratio = devicePixelRatioF();
+  p.drawPixmap(dirty, Surface(),
+               QRectF(dirty.left() * ratio, dirty.top() * ratio, dirty.width() * ratio, dirty.height() * ratio));
+
+  for (const auto& [control, kind] : wells_) {
+    if (!control->isVisibleTo(this)) continue;
+    const QRect r = control->geometry().adjusted(-1, -1, 0, 0);
+    if (!r.adjusted(0, 0, 1, 1).intersects(dirty)) continue;
+    p.setPen(kind == Well::Input ? QColor(132, 148, 174) : QColor(198, 208, 222));
+    p.setBrush(kind == Well::Input ? QColor(255, 255, 255) : QColor(242, 245, 250));
+    p.drawRect(r);
+  }
+}
+
+void FormBackground::PaintSurface(QPainter& p) const {
   QLinearGradient surface(0, 0, 0, height());
   surface.setColorAt(0, QColor(234, 239, 245));
   surface.setColorAt(1, QColor(220, 227, 236));
@@ -42,15 +72,6 @@ void FormBackground::paintEvent(QPaintEvent*) {
     p.setPen(QPen(QColor(176, 188, 206), 1));
     p.setBrush(Qt::NoBrush);
     p.drawPath(shape);
-  }
-
-  p.setRenderHint(QPainter::Antialiasing, false);
-  for (const auto& [control, kind] : wells_) {
-    if (!control->isVisibleTo(this)) continue;
-    const QRect r = control->geometry().adjusted(-1, -1, 0, 0);
-    p.setPen(kind == Well::Input ? QColor(132, 148, 174) : QColor(198, 208, 222));
-    p.setBrush(kind == Well::Input ? QColor(255, 255, 255) : QColor(242, 245, 250));
-    p.drawRect(r);
   }
 }
 

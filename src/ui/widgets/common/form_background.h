@@ -5,6 +5,7 @@
 // children.
 #pragma once
 
+#include <QPixmap>
 #include <QRect>
 #include <QWidget>
 #include <utility>
@@ -32,6 +33,14 @@ class FormBackground : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The surface and the panels, which change only with the form's size or
+  // its panels, are painted once into a pixmap; a repaint behind a label
+  // copies its part of it. The wells follow their controls and are drawn
+  // each time.
+  void PaintSurface(QPainter& p) const;
+  const QPixmap& Surface();
+
+  QPixmap surface_;
   std::vector<Panel> panels_;
   std::vector<std::pair<QWidget*, Well>> wells_;
 };
