@@ -51,10 +51,10 @@ bool ParseCell(std::string_view arg, vs::ReportCell* cell) {
   return true;
 }
 
-bool ParsePicture(std::string_view spec, vs::SheetPicture* picture) {
+bool ParsePicture(std::string_view argument, vs::SheetPicture* picture) {
   std::vector<std::string> fields;
   std::string field;
-  std::istringstream in{std::string(spec)};
+  std::istringstream in{std::string(argument)};
   while (fields.size() < 5 && std::getline(in, field, ',')) fields.push_back(field);
   std::string path;
   std::getline(in, path);  // the file name may hold commas

@@ -149,8 +149,8 @@ void CalculationWindow::BuildMenus() {
 }
 
 void CalculationWindow::ConnectButtons() {
-  // 0 the calculation report, 3 the pay-back window, 1 the specification
-  // sheet, 2 back to the selection screen.
+  // 0 the calculation report, 3 the pay-back window, 1 the model's sheet
+  // of figures, 2 back to the selection screen.
   controls_.buttons[0]->setEnabled(services_.reports != nullptr);
   connect(controls_.buttons[0], &ctlGraphicButton::Click, this, [this] { PrintCalculationReport(); });
   connect(controls_.buttons[3], &ctlGraphicButton::Click, this, [this] { OpenPayBack(); });
