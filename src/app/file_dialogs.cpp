@@ -2,6 +2,8 @@
 // with.
 #include "app/file_dialogs.h"
 
+#include <cctype>
+
 #include "core/numbers.h"
 
 namespace vs {
@@ -19,6 +21,15 @@ std::string BaseForExtension(const std::string& path) {
     if (c == '/' || c == '\\' || c == ':') break;
   }
   return std::string(p) + ".";
+}
+
+std::string WithPdfExtension(const std::string& path) {
+  if (path.size() >= 4) {
+    std::string end = path.substr(path.size() - 4);
+    for (char& c : end) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    if (end == ".pdf") return path;
+  }
+  return path + ".pdf";
 }
 
 }  // namespace vs

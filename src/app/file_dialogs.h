@@ -25,4 +25,8 @@ class FileDialogs {
 // "/data/plant."; a dot in a folder name is not an extension.
 std::string BaseForExtension(const std::string& path);
 
+// The path with ".pdf" added unless it ends so already, in any letter case:
+// a report saved as "plant" becomes "plant.pdf", "Plant.PDF" stays.
+std::string WithPdfExtension(const std::string& path);
+
 }  // namespace vs

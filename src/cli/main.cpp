@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <memory>
 
-#include "app/version.h"
 #include "cli/report_pdf.h"
 #include "reports/report_printer.h"
 
@@ -30,10 +29,10 @@ void LetCommandsWritePdfReports(std::unique_ptr<QGuiApplication>& app) {
       static char* argv[] = {name, nullptr};
       app = std::make_unique<QGuiApplication>(argc, argv);
     }
-    vs::PdfReportOptions options;
-    options.paper = request.letter ? vs::PaperSize::Letter : vs::PaperSize::A4;
-    options.title = content.templateName.substr(0, content.templateName.rfind('.'));
-    options.version = vs::VersionText();
+    // A batch report names no project and no date: the same run gives the same text.
+    vs::PdfReportOptions options = vs::PdfOptionsFor(content, {}, 0, request.letter ? vs::PaperSize::Letter
+                                                                                     : vs::PaperSize::A4);
+    options.date.clear();
     return vs::WritePdfReport(content, sources, request.templateFolder, options, request.path);
   });
 }

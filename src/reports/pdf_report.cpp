@@ -9,9 +9,11 @@
 #include <QPdfWriter>
 #include <QSvgRenderer>
 #include <algorithm>
+#include <filesystem>
 #include <map>
 #include <vector>
 
+#include "app/version.h"
 #include "reports/pdf_pages.h"
 #include "reports/report_pictures.h"
 #include "reports/xlsx/sheet_layout.h"
@@ -241,6 +243,21 @@ class PdfSheet {
 
 PaperSize LocalPaperSize() {
   return QLocale::system().measurementSystem() == QLocale::ImperialUSSystem ? PaperSize::Letter : PaperSize::A4;
+}
+
+PdfReportOptions PdfOptionsFor(const ReportContent& content, const std::string& projectPath, std::time_t when,
+                               PaperSize paper) {
+  PdfReportOptions options;
+  options.paper = paper;
+  options.title = std::filesystem::path(content.templateName).stem().string();
+  options.project = projectPath.empty() ? std::string() : std::filesystem::path(projectPath).filename().string();
+  std::tm local{};
+  localtime_r(&when, &local);
+  char date[32];
+  std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+  options.date = date;
+  options.version = VersionText();
+  return options;
 }
 
 QByteArray PdfReport(const ReportContent& content, const ReportSources& sources, const SheetLayout& layout,

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <ctime>
 #include <string>
 
 #include "reports/content/report_content.h"
@@ -27,6 +28,12 @@ struct PdfReportOptions {
 
 // Letter where the locale measures in US units, A4 elsewhere.
 PaperSize LocalPaperSize();
+
+// A report's PDF options: its title from its template's name, the file name
+// of `projectPath` (empty: none), the local date of `when` as "2026-12-14"
+// and the program's version.
+PdfReportOptions PdfOptionsFor(const ReportContent& content, const std::string& projectPath, std::time_t when,
+                               PaperSize paper);
 
 QByteArray PdfReport(const ReportContent& content, const ReportSources& sources, const SheetLayout& layout,
                      const PdfReportOptions& options);

@@ -29,5 +29,15 @@ TEST(BaseForExtensionTest, CutsAfterTheLastDotOfTheName) {
   for (const auto& c : cases) EXPECT_EQ(BaseForExtension(c.path), c.base) << '"' << c.path << '"';
 }
 
+TEST(WithPdfExtension, AddsItOnlyWhenMissing) {
+  const struct {
+    const char* path;
+    const char* pdf;
+  } cases[] = {{"/data/plant", "/data/plant.pdf"}, {"/data/plant.pdf", "/data/plant.pdf"},
+               {"/data/Plant.PDF", "/data/Plant.PDF"}, {"/data/plant.aer", "/data/plant.aer.pdf"},
+               {"pdf", "pdf.pdf"}};
+  for (const auto& c : cases) EXPECT_EQ(WithPdfExtension(c.path), c.pdf) << c.path;
+}
+
 }  // namespace
 }  // namespace vs

@@ -9,7 +9,6 @@
 #include <cstring>
 #include <string>
 
-#include "app/version.h"
 #include "reports/content/calculation_report.h"
 #include "reports/content/selection_report.h"
 #include "reports/report_printer.h"
@@ -27,12 +26,9 @@ bool WriteBoth(const vs::ReportContent& content, const vs::ReportSources& source
     return false;
   }
   const vs::WriteResult xltx = vs::WriteFileAtomically(out + "/" + stem + ".xltx", filled.bytes);
-  vs::PdfReportOptions options;
-  options.paper = letter ? vs::PaperSize::Letter : vs::PaperSize::A4;
-  options.title = stem;
-  options.project = stem + ".aer";
-  options.date = "2026-12-14";
-  options.version = vs::VersionText();
+  // A fixed date (2026-12-14 noon), so the pages look the same from run to run.
+  const vs::PdfReportOptions options = vs::PdfOptionsFor(content, stem + ".aer", 1797249600,
+                                                         letter ? vs::PaperSize::Letter : vs::PaperSize::A4);
   const vs::WriteResult pdf = vs::WritePdfReport(content, sources, templates, options, out + "/" + stem + ".pdf");
   for (const vs::WriteResult* r : {&xltx, &pdf})
     if (!*r) std::fprintf(stderr, "%s\n", r->message.c_str());
