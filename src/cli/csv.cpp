@@ -8,13 +8,17 @@
 namespace vs::cli {
 
 CsvParseResult ParseCsv(std::string_view text) {
-  CsvParseResult out;
   CsvReader reader([&text](char* to, std::size_t size) {
     const std::size_t n = std::min(size, text.size());
     text.copy(to, n);
     text.remove_prefix(n);
     return n;
   });
+  return ReadAllRecords(reader);
+}
+
+CsvParseResult ReadAllRecords(CsvReader& reader) {
+  CsvParseResult out;
   CsvRecord rec;
   std::string error;
   while (reader.Next(rec, error)) {

@@ -25,6 +25,10 @@ struct CsvParseResult {
 
 CsvParseResult ParseCsv(std::string_view text);
 
+class CsvReader;
+// Every record and error the reader gives, to its end.
+CsvParseResult ReadAllRecords(CsvReader& reader);
+
 // One field, quoted when it holds a comma, a quote, a line break or blanks at
 // either end.
 std::string CsvField(std::string_view text);

@@ -22,16 +22,7 @@ CsvParseResult ReadInPieces(std::string_view text, std::size_t piece) {
     text.remove_prefix(n);
     return n;
   });
-  CsvParseResult out;
-  CsvRecord rec;
-  std::string error;
-  while (reader.Next(rec, error)) {
-    if (error.empty())
-      out.records.push_back(rec);
-    else
-      out.errors.emplace_back(rec.line, error);
-  }
-  return out;
+  return ReadAllRecords(reader);
 }
 
 TEST(CsvReader, PiecesOfAnySizeReadAsTheWholeText) {
